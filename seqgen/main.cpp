@@ -1,0 +1,37 @@
+// seqgen nBase nSpread kBase kSpread mBase mSpread valueLow valueHigh [word ...]
+#include "arguments.h"
+#include "generation.h"
+#include "random_source.h"
+#include "runtime.h"
+
+#include <cstdio>
+#include <string>
+#include <variant>
+
+namespace {
+
+template <typename T>
+const T& valueOrFailExit(const Outcome<T>& outcome) {
+    if (const Failure* failure = std::get_if<Failure>(&outcome))
+        failExit(failure->message);
+    return std::get<T>(outcome);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    registerGen(argc, argv, 1);
+    const Outcome<GeneratorArguments> arguments = readGeneratorArguments(argc, argv);
+    const Outcome<GeneratedTest> test = generateTest(valueOrFailExit(arguments), rnd);
+    const std::string text = formatTest(valueOrFailExit(test));
+
+    // Each line is flushed on its own; the check after the last flush also
+    // catches a failed write of the first.
+    const std::size_t firstLineLength = text.find('\n') + 1;
+    std::fwrite(text.data(), 1, firstLineLength, stdout);
+    std::fflush(stdout);
+    std::fwrite(text.data() + firstLineLength, 1, text.size() - firstLineLength, stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        failExit("the test could not be written to standard output");
+    return 0;
+}

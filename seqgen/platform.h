@@ -1,0 +1,37 @@
+// The few operating-system calls the kit makes. They are real on Windows and
+// do nothing elsewhere; the bytes the programs write are the same either way.
+#pragma once
+
+#include <cstdint>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <stdio.h>
+#include <windows.h>
+#endif
+
+namespace platform {
+
+// Console text attributes, as Windows console attribute words.
+constexpr std::uint16_t consoleLightRed = 12;   // red | intensity
+constexpr std::uint16_t consoleLightGrey = 7;   // red | green | blue
+
+// Colours the console of standard output; a redirected stream or a missing
+// console makes the call fail, which is ignored.
+inline void setConsoleTextAttribute(std::uint16_t attribute) {
+#ifdef _WIN32
+    SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), attribute);
+#else
+    (void)attribute;
+#endif
+}
+
+// Stops the C runtime from translating line ends on standard input.
+inline void setStdinBinary() {
+#ifdef _WIN32
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+// The generator's only source of randomness: a 48-bit linear congruential
+// engine seeded from the command-line argument bytes. Every draw is fixed to
+// the bit, so one command line gives the same test on every machine.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// Selects the width of the low half of a composite draw: 0 gives 31 bits,
+// every other value 32 bits. -1 until registerGen stores its argument.
+extern std::int32_t __kit_random_generator_version;
+
+// A positive draw bound together with its rejection limit, so that a loop
+// drawing many values under one bound divides only once.
+struct DrawBound {
+    std::int64_t n;
+    std::int64_t limit;  // largest multiple of n not above 2^63 - 1
+
+    // Empty when n is 0 or negative: no draw can be made below it.
+    static std::optional<DrawBound> of(std::int64_t n);
+};
+
+class random_t {
+public:
+    static constexpr std::uint64_t multiplier = 0x5DEECE66DULL;
+    static constexpr std::uint64_t addend = 0xBULL;
+    static constexpr std::uint64_t mask = (std::uint64_t{1} << 48) - 1;
+    static constexpr std::uint64_t defaultSeed = 0x363296344BF00A53ULL;
+    // Added after every hashed argument, so argument boundaries matter.
+    static constexpr std::uint64_t argumentIncrement = multiplier / addend;
+
+    static constexpr const char* nonPositiveBoundMessage =
+        "random_t::next(long long n): n must be positive";
+    static constexpr const char* tooManyBitsMessage =
+        "random_t::nextBits(int bits): n must be less than 64";
+    static constexpr const char* negativeBitsMessage =
+        "random_t::nextBits(int bits): n must not be negative";
+
+    random_t() = default;
+
+    // Replaces the seed by a hash of argv[1] .. argv[argc - 1].
+    void seedFromArguments(int argc, const char* const argv[]);
+
+    // The top `bits` bits of one step (0..48), or a composite draw (49..63).
+    // Any other count ends the process through the failure exit.
+    std::int64_t nextBits(int bits);
+
+    // Uniform in [0, n); a bound of 0 or less ends through the failure exit.
+    std::int64_t next(std::int64_t n);
+
+    // Uniform in [0, bound.n), without the division for the limit.
+    std::int64_t next(const DrawBound& bound) {
+        std::int64_t bits;
+        do {
+            bits = compositeBits();
+        } while (bits >= bound.limit);
+        return bits % bound.n;
+    }
+
+    std::uint64_t currentSeed() const { return seed; }
+
+private:
+    std::uint64_t step() { return seed = (seed * multiplier + addend) & mask; }
+
+    // 63 bits: the top 31 bits of one state above the top 32 (or 31, with
+    // version 0) bits of the next.
+    std::int64_t compositeBits() {
+        const std::uint64_t high = step() >> 17;
+        const std::uint64_t low = step() >> (__kit_random_generator_version != 0 ? 16 : 17);
+        return static_cast<std::int64_t>((high << 32) ^ low);
+    }
+
+    std::uint64_t seed = defaultSeed;
+};
+
+extern random_t rnd;
