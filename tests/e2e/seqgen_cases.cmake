@@ -1,0 +1,45 @@
+# seqgen end to end: arguments -> exact standard output, standard error and exit code.
+set(positive "FAIL random_t::next(long long n): n must be positive\n")
+
+# Whole runs.
+e2e_case(limit_off          ARGS 5 0 3 0 2 0 0 9        STDOUT "5 3 2\n9 8 1 6 5\n")
+e2e_case(limit_in_force     ARGS 4 0 2 0 5 0 0 100      STDOUT "4 2 5\n57 74 0 43\n")
+e2e_case(count_at_capacity  ARGS 10 0 2 0 10 0 1 20     STDOUT "10 2 10\n6 10 9 4 12 5 3 17 8 1\n")
+e2e_case(spreads_in_use     ARGS 6 4 1 3 2 5 -50 -10    STDOUT "8 1 3\n-32 -31 -12 -46 -12 -47 -37 -42\n")
+e2e_case(negative_values    ARGS 6 0 3 0 4 0 -20 -1     STDOUT "6 3 4\n-5 -15 -18 -8 -10 -17\n")
+e2e_case(whole_32bit_range  ARGS 4 0 2 0 3 0 -2147483648 2147483647
+                            STDOUT "4 2 3\n503235694 1988815978 -1058381000 421543919\n")
+e2e_case(one_value          ARGS 1 0 5 0 7 0 3 3        STDOUT "1 1 7\n3\n")
+e2e_case(modulus_raised     ARGS 3 0 2 0 -5 0 -2 2      STDOUT "3 2 1\n2 1 1\n")
+e2e_case(extra_word_reseeds ARGS 5 0 3 0 2 0 0 9 extra  STDOUT "5 3 2\n3 6 8 7 3\n")
+e2e_case(spelling_reseeds   ARGS 05 0 3 0 2 0 0 9       STDOUT "5 3 2\n4 9 7 4 9\n")
+e2e_case(text_reads_as_zero ARGS 5 x 3 0 2 0 0 9        STDOUT "5 3 2\n4 0 2 1 6\n")
+e2e_case(just_reachable     ARGS 6 0 4 0 5 0 0 1        STDOUT "6 4 5\n0 1 0 1 0 1\n")
+e2e_case(extremes_clamp     ARGS 2147483647 2147483647 -2147483648 2147483647 2147483647 0 -3 -3
+                            STDOUT_SHA256 351655e4faec229c47646090379a2f6215e26ea57cce07172272dab611278bbf)
+
+# Heavy runs, pinned to the bit by a hash of the whole output.
+e2e_case(every_residue_once ARGS 100000 0 2 0 100000 0 1 1000000000 STDOUT_SHA256 4d7faf99426a7970f2907ee96fdf4f5058817cf15841f3c4560408dc5a58a104)
+e2e_case(residues_twice     ARGS 100000 0 3 0 50000 0 -1000000000 1000000000 STDOUT_SHA256 87a0a6cd5a411f7cec1bc874ef1345b4fb23953c89987c6937461d8c3cde4f5e)
+e2e_case(heavy_whole_range  ARGS 100000 0 100000 0 100000 0 -2147483648 2147483647 STDOUT_SHA256 2fd7e4ebf83576fd37a5e9a7355a564cf7ed8b92d99e9e5c8e353a0eb9750908)
+
+# Failures: standard output stays empty.
+e2e_case(negative_spread    ARGS 5 -1 3 0 2 0 0 9       EXIT 3 STDOUT "" STDERR "${positive}")
+e2e_case(empty_range        ARGS 5 0 3 0 2 0 9 0        EXIT 3 STDOUT "" STDERR "${positive}")
+e2e_case(first_failure_wins ARGS 5 0 3 -1 2 0 9 0       EXIT 3 STDOUT "" STDERR "${positive}")
+e2e_case(no_arguments       EXIT 3 STDOUT ""
+    STDERR_MATCHES "^FAIL seqgen needs 8 arguments, got 0\nusage: seqgen nBase nSpread kBase kSpread mBase mSpread valueLow valueHigh \\[word \\.\\.\\.\\]\n.*change the seed.*\nexample: seqgen 5 0 3 0 2 0 0 9\n$")
+e2e_case(seven_arguments    ARGS 5 0 3 0 2 0 0          EXIT 3 STDOUT ""
+    STDERR_MATCHES "^FAIL seqgen needs 8 arguments, got 7\nusage: ")
+e2e_case(argument_too_large ARGS 5 0 3 0 2 0 0 99999999999 EXIT 3 STDOUT ""
+    STDERR "FAIL argument 8 (valueHigh) is outside the signed 32-bit range: \"99999999999\"\n")
+e2e_case(argument_too_small ARGS -2147483649 0 3 0 2 0 0 9 EXIT 3 STDOUT ""
+    STDERR "FAIL argument 1 (nBase) is outside the signed 32-bit range: \"-2147483649\"\n")
+e2e_case(unreachable_single ARGS 7 0 9 0 2 0 4 4        EXIT 3 STDOUT ""
+    STDERR "FAIL n = 7 values cannot be drawn from [4, 4] with k = 7 and m = 2: the range reaches 1 of the 2 residues, and each takes at most k - 1 = 6 values\n")
+e2e_case(unreachable_narrow ARGS 100 0 2 0 1000 0 1 50  EXIT 3 STDOUT ""
+    STDERR "FAIL n = 100 values cannot be drawn from [1, 50] with k = 2 and m = 1000: the range reaches 50 of the 1000 residues, and each takes at most k - 1 = 1 values\n")
+if(EXISTS /dev/full)
+    e2e_case(full_device    ARGS 5 0 3 0 2 0 0 9        EXIT 3 STDOUT_FILE /dev/full
+        STDERR "FAIL the test could not be written to standard output\n")
+endif()

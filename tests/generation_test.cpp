@@ -1,0 +1,163 @@
+#include "generation.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t int32Min = std::numeric_limits<std::int32_t>::min();
+
+class Generation : public testing::Test {
+protected:
+    void SetUp() override { __kit_random_generator_version = 1; }
+    void TearDown() override { __kit_random_generator_version = saved; }
+
+    // Seeds a fresh engine from the arguments' decimal texts, as the program does.
+    static random_t seededFor(const GeneratorArguments& a) {
+        const std::int32_t fields[] = {a.nBase, a.nSpread, a.kBase, a.kSpread,
+                                       a.mBase, a.mSpread, a.valueLow, a.valueHigh};
+        std::vector<std::string> words = {"seqgen"};
+        for (std::int32_t field : fields)
+            words.push_back(std::to_string(field));
+        std::vector<const char*> argv;
+        for (const std::string& word : words)
+            argv.push_back(word.c_str());
+        random_t rng;
+        rng.seedFromArguments(static_cast<int>(argv.size()), argv.data());
+        return rng;
+    }
+
+    static Outcome<GeneratedTest> generate(const GeneratorArguments& a) {
+        random_t rng = seededFor(a);
+        return generateTest(a, rng);
+    }
+
+    static GeneratedTest generated(const GeneratorArguments& a) {
+        const Outcome<GeneratedTest> outcome = generate(a);
+        if (const Failure* failure = std::get_if<Failure>(&outcome)) {
+            ADD_FAILURE() << failure->message;
+            return {};
+        }
+        return std::get<GeneratedTest>(outcome);
+    }
+
+private:
+    std::int32_t saved = __kit_random_generator_version;
+};
+
+std::int32_t clamped(std::int64_t v, std::int64_t low, std::int64_t high) {
+    return static_cast<std::int32_t>(std::clamp(v, low, high));
+}
+
+TEST_F(Generation, PropertiesHoldOverManyArgumentSets) {
+    std::mt19937_64 source(20261215);  // its sequence is fixed by the standard
+    const auto pick = [&](std::int64_t low, std::int64_t high) {
+        return static_cast<std::int32_t>(low + static_cast<std::int64_t>(source() % static_cast<std::uint64_t>(high - low + 1)));
+    };
+    const std::int64_t widths[] = {0, 1, 7, 50, 1000, 200000, int32Max};
+    for (int round = 0; round < 400; ++round) {
+        GeneratorArguments a{};
+        a.nBase = pick(-50, 3000);
+        a.nSpread = pick(0, 500);
+        a.kBase = pick(-5, 60);
+        a.kSpread = pick(0, 30);
+        a.mBase = pick(-5, 400);
+        a.mSpread = pick(0, 100);
+        a.valueLow = pick(int32Min, int32Max);
+        const std::int64_t width = widths[source() % std::size(widths)];
+        a.valueHigh = clamped(std::int64_t{a.valueLow} + pick(0, width), int32Min, int32Max);
+        SCOPED_TRACE(testing::Message() << a.nBase << ' ' << a.nSpread << ' ' << a.kBase << ' ' << a.kSpread
+                                        << ' ' << a.mBase << ' ' << a.mSpread << ' ' << a.valueLow << ' '
+                                        << a.valueHigh);
+
+        const Outcome<GeneratedTest> outcome = generate(a);
+        const std::int64_t span = std::int64_t{a.valueHigh} - a.valueLow + 1;
+        if (const Failure* failure = std::get_if<Failure>(&outcome)) {
+            // Only a range narrower than some reachable m can leave n out of reach.
+            EXPECT_THAT(failure->message, StartsWith("n = "));
+            EXPECT_THAT(failure->message, HasSubstr("cannot be drawn"));
+            EXPECT_LT(span, clamped(std::int64_t{a.mBase} + a.mSpread, 1, maxModulus));
+            continue;
+        }
+        const GeneratedTest& test = std::get<GeneratedTest>(outcome);
+        EXPECT_GE(test.n, clamped(a.nBase, 1, maxCount));
+        EXPECT_LE(test.n, clamped(std::int64_t{a.nBase} + a.nSpread, 1, maxCount));
+        EXPECT_GE(test.k, clamped(a.kBase, 1, test.n));
+        EXPECT_LE(test.k, clamped(std::int64_t{a.kBase} + a.kSpread, 1, test.n));
+        EXPECT_GE(test.m, clamped(a.mBase, 1, maxModulus));
+        EXPECT_LE(test.m, clamped(std::int64_t{a.mBase} + a.mSpread, 1, maxModulus));
+        ASSERT_EQ(test.values.size(), static_cast<std::size_t>(test.n));
+
+        std::map<std::int32_t, std::int32_t> perResidue;
+        for (std::int32_t x : test.values) {
+            ASSERT_GE(x, a.valueLow);
+            ASSERT_LE(x, a.valueHigh);
+            ++perResidue[static_cast<std::int32_t>(((std::int64_t{x} % test.m) + test.m) % test.m)];
+        }
+        if (test.n <= std::int64_t{test.k - 1} * test.m) {
+            for (const auto& [residue, count] : perResidue)
+                ASSERT_LT(count, test.k) << "residue " << residue;
+        }
+
+        const GeneratedTest again = generated(a);
+        EXPECT_EQ(again.values, test.values);
+    }
+}
+
+TEST_F(Generation, ExtremeArgumentsClampWithoutOverflow) {
+    // Every base plus its draw leaves the 32-bit range upwards or stays far below.
+    const GeneratedTest high = generated({int32Max, int32Max, int32Min, int32Max, int32Max, int32Max, 7, 7});
+    EXPECT_EQ(high.n, maxCount);
+    EXPECT_EQ(high.k, 1);
+    EXPECT_EQ(high.m, maxModulus);
+    EXPECT_EQ(high.values, std::vector<std::int32_t>(maxCount, 7));
+
+    const GeneratedTest low = generated({int32Min, 0, int32Max, int32Max, int32Min, 0, int32Min, int32Max});
+    EXPECT_EQ(low.n, 1);
+    EXPECT_EQ(low.k, 1);
+    EXPECT_EQ(low.m, 1);
+    EXPECT_EQ(low.values.size(), 1u);
+}
+
+TEST_F(Generation, CountJustWithinReachIsFilled) {
+    // n = 6, k = 4, m = 5 over two values: each value exactly k - 1 = 3 times.
+    GeneratedTest test = generated({6, 0, 4, 0, 5, 0, 0, 1});
+    EXPECT_EQ(test.n, 6);
+    std::sort(test.values.begin(), test.values.end());
+    EXPECT_EQ(test.values, (std::vector<std::int32_t>{0, 0, 0, 1, 1, 1}));
+}
+
+TEST_F(Generation, UnreachableCountFailsAfterTheParameterDrawsAlone) {
+    const GeneratorArguments a{7, 0, 4, 0, 5, 0, 0, 1};
+    random_t rng = seededFor(a);
+    random_t threeDraws = rng;
+    for (int i = 0; i < 3; ++i)
+        threeDraws.next(1);
+
+    const Outcome<GeneratedTest> outcome = generateTest(a, rng);
+    ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
+    EXPECT_EQ(std::get<Failure>(outcome).message,
+              "n = 7 values cannot be drawn from [0, 1] with k = 4 and m = 5: the range reaches 2 of the 5 "
+              "residues, and each takes at most k - 1 = 3 values");
+    EXPECT_EQ(rng.currentSeed(), threeDraws.currentSeed());
+}
+
+TEST(FormatTest, WritesTwoLinesOfPlainDecimals) {
+    EXPECT_EQ(formatTest({3, 2, 1, {int32Min, 0, int32Max}}), "3 2 1\n-2147483648 0 2147483647\n");
+    EXPECT_EQ(formatTest({1, 1, 100000, {-5}}), "1 1 100000\n-5\n");
+}
+
+}  // namespace

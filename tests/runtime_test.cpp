@@ -1,0 +1,74 @@
+#include "random_source.h"
+#include "runtime.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+
+namespace {
+
+using testing::Eq;
+using testing::ExitedWithCode;
+
+TEST(ExitCode, FollowsTheVerdictTable) {
+    const std::pair<std::int32_t, int> table[] = {
+        {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 7}, {6, 3}, {7, 3}, {8, 2},
+        {9, 3}, {15, 3}, {16, 0}, {17, 1}, {116, 100}, {-1, 3},
+    };
+    for (const auto& [verdict, code] : table)
+        EXPECT_EQ(exitCodeFor(verdict), code) << "verdict " << verdict;
+}
+
+TEST(NaNTest, RecognisesQuietNaNsOfBothSignsOnly) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(__kit_isNaN(nan));
+    EXPECT_TRUE(__kit_isNaN(-nan));
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double value : {0.0, -0.0, 1.0, -1.0, inf, -inf, std::numeric_limits<double>::denorm_min()})
+        EXPECT_FALSE(__kit_isNaN(value)) << value;
+}
+
+TEST(FailureExitDeathTest, WritesFailTheMessageAndANewline) {
+    EXPECT_EXIT(failExit("random_t::next(long long n): n must be positive"), ExitedWithCode(3),
+                Eq("FAIL random_t::next(long long n): n must be positive\n"));
+    EXPECT_EXIT(failExit(""), ExitedWithCode(3), Eq("FAIL \n"));
+    EXPECT_EXIT(failExit("100% %s %d %n"), ExitedWithCode(3), Eq("FAIL 100% %s %d %n\n"));
+}
+
+TEST(FailureExitDeathTest, CutsAMessageLongerThanTheFormatBuffer) {
+    const std::string tooLong(formatBufferSize + 10, 'x');
+    const std::string kept(formatBufferSize - 1, 'x');
+    EXPECT_EXIT(failExit(tooLong), ExitedWithCode(3), Eq("FAIL " + kept + "\n"));
+}
+
+TEST(FailureExitDeathTest, RefusesToFormatWhileAFormattingIsInProgress) {
+    EXPECT_EXIT(
+        {
+            __kit_format_buffer_usage_count = 1;
+            failExit("never shown");
+        },
+        ExitedWithCode(3), Eq("FAIL FMT_TO_RESULT::__kit_format_buffer_usage_count != 0\n"));
+}
+
+TEST(RegisterGen, EntersGeneratorModeAndSeedsFromTheArguments) {
+    const char* argv[] = {"seqgen", "1", "2"};
+    registerGen(3, argv, 1);
+    EXPECT_EQ(__kit_run_mode, RunMode::generator);
+    EXPECT_EQ(__kit_random_generator_version, 1);
+    EXPECT_EQ(rnd.currentSeed(), 0xE571D71CCBE4u);
+}
+
+TEST(RegisterGenDeathTest, RejectsVersionsOtherThanZeroAndOne) {
+    const char* argv[] = {"seqgen"};
+    for (int version : {2, -1, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(version);
+        EXPECT_EXIT(registerGen(1, argv, version), ExitedWithCode(3),
+                    Eq("FAIL Random generator version is expected to be 0 or 1.\n"));
+    }
+}
+
+}  // namespace
