@@ -8,7 +8,8 @@
 #   e2e_case(<name> [ARGS <word>...] [STDIN <text>] [EXIT <code>]
 #            [STDOUT <text> | STDOUT_SHA256 <hash>] [STDOUT_FILE <path>]
 #            [STDERR <text> | STDERR_MATCHES <regex>])
-# Unset, EXIT is 0 and standard error must stay empty. STDOUT_FILE sends
+# Unset, EXIT is 0, standard input is empty, and standard output and standard
+# error must stay empty (an empty value counts as unset). STDOUT_FILE sends
 # standard output to that file (such as /dev/full) instead of comparing it.
 cmake_minimum_required(VERSION 3.25)
 
@@ -29,19 +30,15 @@ function(e2e_case name)
     cmake_parse_arguments(PARSE_ARGV 1 C ""
         "STDIN;EXIT;STDOUT;STDOUT_SHA256;STDOUT_FILE;STDERR;STDERR_MATCHES" "ARGS")
 
-    set(input_option)
-    if(DEFINED C_STDIN)
-        set(input "${CMAKE_CURRENT_BINARY_DIR}/${CASE}.stdin")
-        file(WRITE "${input}" "${C_STDIN}")
-        set(input_option INPUT_FILE "${input}")
-    endif()
+    set(input "${CMAKE_CURRENT_BINARY_DIR}/${CASE}.stdin")
+    file(WRITE "${input}" "${C_STDIN}")
     set(output_option OUTPUT_VARIABLE out)
     if(DEFINED C_STDOUT_FILE)
         set(output_option OUTPUT_FILE "${C_STDOUT_FILE}")
     endif()
 
     execute_process(COMMAND ${EMULATOR} "${PROGRAM}" ${C_ARGS}
-        ${input_option} ${output_option}
+        INPUT_FILE "${input}" ${output_option}
         ERROR_VARIABLE err RESULT_VARIABLE rc)
 
     if(NOT DEFINED C_EXIT)
@@ -52,11 +49,6 @@ function(e2e_case name)
         message("exit code ${rc}, expected ${C_EXIT}")
         set(failed TRUE)
     endif()
-    if(DEFINED C_STDOUT AND NOT out STREQUAL C_STDOUT)
-        e2e_show("standard output" "${out}")
-        e2e_show("expected" "${C_STDOUT}")
-        set(failed TRUE)
-    endif()
     if(DEFINED C_STDOUT_SHA256)
         string(SHA256 hash "${out}")
         if(NOT hash STREQUAL C_STDOUT_SHA256)
@@ -64,6 +56,10 @@ function(e2e_case name)
             message("SHA-256 ${hash}, expected ${C_STDOUT_SHA256}")
             set(failed TRUE)
         endif()
+    elseif(NOT DEFINED C_STDOUT_FILE AND NOT out STREQUAL "${C_STDOUT}")
+        e2e_show("standard output" "${out}")
+        e2e_show("expected" "${C_STDOUT}")
+        set(failed TRUE)
     endif()
     if(DEFINED C_STDERR_MATCHES)
         if(NOT err MATCHES "${C_STDERR_MATCHES}")
