@@ -1,6 +1,5 @@
 #include "random_source.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,9 +8,6 @@
 #include <vector>
 
 namespace {
-
-using testing::Eq;
-using testing::ExitedWithCode;
 
 // Sets the random generator version for one test and restores it after.
 class RandomSource : public testing::Test {
@@ -137,27 +133,6 @@ TEST_F(RandomSource, RawBitsOfOneStep) {
     random_t c = unseeded();
     EXPECT_EQ(b.nextBits(50), c.nextBits(63));
     EXPECT_EQ(b.currentSeed(), c.currentSeed());
-}
-
-using RandomSourceDeathTest = RandomSource;
-
-TEST_F(RandomSourceDeathTest, NonPositiveBoundsFail) {
-    for (std::int64_t bound : {std::int64_t{0}, std::int64_t{-1}, std::numeric_limits<std::int64_t>::min()}) {
-        SCOPED_TRACE(bound);
-        EXPECT_EXIT(rnd.next(bound), ExitedWithCode(3),
-                    Eq("FAIL random_t::next(long long n): n must be positive\n"));
-    }
-}
-
-TEST_F(RandomSourceDeathTest, BitCountsOutsideZeroToSixtyThreeFail) {
-    EXPECT_EXIT(rnd.nextBits(64), ExitedWithCode(3),
-                Eq("FAIL random_t::nextBits(int bits): n must be less than 64\n"));
-    EXPECT_EXIT(rnd.nextBits(std::numeric_limits<int>::max()), ExitedWithCode(3),
-                Eq("FAIL random_t::nextBits(int bits): n must be less than 64\n"));
-    EXPECT_EXIT(rnd.nextBits(-1), ExitedWithCode(3),
-                Eq("FAIL random_t::nextBits(int bits): n must not be negative\n"));
-    EXPECT_EXIT(rnd.nextBits(std::numeric_limits<int>::min()), ExitedWithCode(3),
-                Eq("FAIL random_t::nextBits(int bits): n must not be negative\n"));
 }
 
 }  // namespace

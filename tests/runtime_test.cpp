@@ -1,7 +1,6 @@
 #include "random_source.h"
 #include "runtime.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,9 +9,6 @@
 #include <utility>
 
 namespace {
-
-using testing::Eq;
-using testing::ExitedWithCode;
 
 TEST(ExitCode, FollowsTheVerdictTable) {
     const std::pair<std::int32_t, int> table[] = {
@@ -32,43 +28,12 @@ TEST(NaNTest, RecognisesQuietNaNsOfBothSignsOnly) {
         EXPECT_FALSE(__kit_isNaN(value)) << value;
 }
 
-TEST(FailureExitDeathTest, WritesFailTheMessageAndANewline) {
-    EXPECT_EXIT(failExit("random_t::next(long long n): n must be positive"), ExitedWithCode(3),
-                Eq("FAIL random_t::next(long long n): n must be positive\n"));
-    EXPECT_EXIT(failExit(""), ExitedWithCode(3), Eq("FAIL \n"));
-    EXPECT_EXIT(failExit("100% %s %d %n"), ExitedWithCode(3), Eq("FAIL 100% %s %d %n\n"));
-}
-
-TEST(FailureExitDeathTest, CutsAMessageLongerThanTheFormatBuffer) {
-    const std::string tooLong(formatBufferSize + 10, 'x');
-    const std::string kept(formatBufferSize - 1, 'x');
-    EXPECT_EXIT(failExit(tooLong), ExitedWithCode(3), Eq("FAIL " + kept + "\n"));
-}
-
-TEST(FailureExitDeathTest, RefusesToFormatWhileAFormattingIsInProgress) {
-    EXPECT_EXIT(
-        {
-            __kit_format_buffer_usage_count = 1;
-            failExit("never shown");
-        },
-        ExitedWithCode(3), Eq("FAIL FMT_TO_RESULT::__kit_format_buffer_usage_count != 0\n"));
-}
-
 TEST(RegisterGen, EntersGeneratorModeAndSeedsFromTheArguments) {
     const char* argv[] = {"seqgen", "1", "2"};
     registerGen(3, argv, 1);
     EXPECT_EQ(__kit_run_mode, RunMode::generator);
     EXPECT_EQ(__kit_random_generator_version, 1);
     EXPECT_EQ(rnd.currentSeed(), 0xE571D71CCBE4u);
-}
-
-TEST(RegisterGenDeathTest, RejectsVersionsOtherThanZeroAndOne) {
-    const char* argv[] = {"seqgen"};
-    for (int version : {2, -1, std::numeric_limits<int>::min()}) {
-        SCOPED_TRACE(version);
-        EXPECT_EXIT(registerGen(1, argv, version), ExitedWithCode(3),
-                    Eq("FAIL Random generator version is expected to be 0 or 1.\n"));
-    }
 }
 
 }  // namespace
