@@ -7,8 +7,14 @@
 # Windows programs are linked statically, so wine needs no MinGW DLLs.
 set(CMAKE_SYSTEM_NAME ${kit_system})
 set(CMAKE_SYSTEM_PROCESSOR ${kit_processor})
-set(CMAKE_C_COMPILER ${kit_prefix}-gcc)
-set(CMAKE_CXX_COMPILER ${kit_prefix}-g++)
+if(kit_system STREQUAL "Windows")
+    # The posix thread model: GoogleTest needs std::mutex.
+    set(CMAKE_C_COMPILER ${kit_prefix}-gcc-posix)
+    set(CMAKE_CXX_COMPILER ${kit_prefix}-g++-posix)
+else()
+    set(CMAKE_C_COMPILER ${kit_prefix}-gcc)
+    set(CMAKE_CXX_COMPILER ${kit_prefix}-g++)
+endif()
 if(kit_system STREQUAL "Windows")
     set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 elseif(kit_emulator)

@@ -24,17 +24,31 @@ function(e2e_show what text)
     message("${what}:\n[${text}]")
 endfunction()
 
-# Compares one captured stream with the case's expectation for it; sets
+# Reads a captured stream as text with LF line ends into `var`. CMake's
+# text reading drops the CR of every CRLF, so the raw bytes are checked too:
+# they must be that text with each LF written as the platform's line end.
+function(e2e_read stream file var)
+    file(READ "${file}" text)
+    file(READ "${file}" raw HEX)
+    set(expected_raw "${text}")
+    if(CRLF)
+        string(REPLACE "\n" "\r\n" expected_raw "${text}")
+    endif()
+    string(HEX "${expected_raw}" expected_raw)
+    if(NOT raw STREQUAL expected_raw)
+        set(what "LF alone")
+        if(CRLF)
+            set(what "CRLF")
+        endif()
+        e2e_show("${stream}, whose lines do not all end in ${what} (bytes in hex)" "${raw}")
+        set(failed TRUE PARENT_SCOPE)
+    endif()
+    set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Compares one stream's text with the case's expectation for it; sets
 # `failed` in the caller when it differs.
 function(e2e_compare stream text exact hash regex)
-    if(CRLF)
-        string(REPLACE "\r\n" "" bare "${text}")
-        if(bare MATCHES "\n")
-            e2e_show("${stream}, with a line feed that is not behind a carriage return" "${text}")
-            set(failed TRUE PARENT_SCOPE)
-        endif()
-        string(REPLACE "\r\n" "\n" text "${text}")
-    endif()
     if(NOT hash STREQUAL "")
         string(SHA256 actual_hash "${text}")
         if(NOT actual_hash STREQUAL hash)
@@ -62,27 +76,32 @@ function(e2e_case name)
     set(found TRUE PARENT_SCOPE)
     cmake_parse_arguments(PARSE_ARGV 1 C ""
         "STDIN;EXIT;STDOUT;STDOUT_SHA256;STDOUT_FILE;STDERR;STDERR_SHA256;STDERR_MATCHES" "ARGS")
-
-    set(input "${CMAKE_CURRENT_BINARY_DIR}/${CASE}.stdin")
-    file(WRITE "${input}" "${C_STDIN}")
-    set(output_option OUTPUT_VARIABLE out)
-    if(DEFINED C_STDOUT_FILE)
-        set(output_option OUTPUT_FILE "${C_STDOUT_FILE}")
-    endif()
-    separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
-    execute_process(COMMAND ${emulator} "${PROGRAM}" ${C_ARGS}
-        INPUT_FILE "${input}" ${output_option}
-        ERROR_VARIABLE err RESULT_VARIABLE rc)
-
     if(NOT DEFINED C_EXIT)
         set(C_EXIT 0)
     endif()
     set(failed FALSE)
+
+    # Captured through files: execute_process's own capture drops the CR of
+    # every CRLF, and line ends are part of what is compared.
+    set(input "${CMAKE_CURRENT_BINARY_DIR}/${CASE}.stdin")
+    set(output "${CMAKE_CURRENT_BINARY_DIR}/${CASE}.stdout")
+    set(error "${CMAKE_CURRENT_BINARY_DIR}/${CASE}.stderr")
+    file(WRITE "${input}" "${C_STDIN}")
+    if(DEFINED C_STDOUT_FILE)
+        set(output "${C_STDOUT_FILE}")
+    endif()
+    separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
+    execute_process(COMMAND ${emulator} "${PROGRAM}" ${C_ARGS}
+        INPUT_FILE "${input}" OUTPUT_FILE "${output}" ERROR_FILE "${error}"
+        RESULT_VARIABLE rc)
+    e2e_read("standard error" "${error}" err)
+
     if(NOT rc STREQUAL C_EXIT)
         message("exit code ${rc}, expected ${C_EXIT}")
         set(failed TRUE)
     endif()
     if(NOT DEFINED C_STDOUT_FILE)
+        e2e_read("standard output" "${output}" out)
         e2e_compare("standard output" "${out}" "${C_STDOUT}" "${C_STDOUT_SHA256}" "")
     endif()
     e2e_compare("standard error" "${err}" "${C_STDERR}" "${C_STDERR_SHA256}" "${C_STDERR_MATCHES}")
