@@ -2,17 +2,19 @@
 # standard output, standard error and exit code with the case's expectation.
 #
 #   cmake -DTABLE=<table.cmake> -DCASE=<name> -DPROGRAM=<path>
-#         [-DEMULATOR="<command> <args>"] [-DCRLF=ON] -P run_case.cmake
+#         [-DLAUNCHER="<command> <args>"] [-DE2E_WINDOWS=ON] -P run_case.cmake
 #
 # A table is a list of calls:
-#   e2e_case(<name> [ARGS <word>...] [STDIN <text>] [EXIT <code>]
+#   e2e_case(<name> [ARGS <word>...] [STDIN <text> | STDIN_FILE <path>] [EXIT <code>]
 #            [STDOUT <text> | STDOUT_SHA256 <hash> | STDOUT_FILE <path>]
 #            [STDERR <text> | STDERR_SHA256 <hash> | STDERR_MATCHES <regex>])
 # Unset, EXIT is 0, standard input is empty, and standard output and standard
 # error must stay empty (an empty value counts as unset). STDOUT_FILE sends
 # standard output to that file (such as /dev/full) instead of comparing it.
-# With CRLF (a target whose text mode writes CRLF) every line of both streams
-# must end in CRLF, and the expectations are written with LF alone.
+# A relative STDIN_FILE is a fixture beside the table. Each word of ARGS reaches the program unchanged, empty words, semicolons and
+# high bytes included. LAUNCHER (an emulator, valgrind) runs the program.
+# E2E_WINDOWS marks a Windows target: its text mode ends every line of both
+# streams in CRLF, while the expectations are written with LF alone.
 cmake_minimum_required(VERSION 3.25)
 
 function(e2e_show what text)
@@ -31,13 +33,13 @@ function(e2e_read stream file var)
     file(READ "${file}" text)
     file(READ "${file}" raw HEX)
     set(expected_raw "${text}")
-    if(CRLF)
+    if(E2E_WINDOWS)
         string(REPLACE "\n" "\r\n" expected_raw "${text}")
     endif()
     string(HEX "${expected_raw}" expected_raw)
     if(NOT raw STREQUAL expected_raw)
         set(what "LF alone")
-        if(CRLF)
+        if(E2E_WINDOWS)
             set(what "CRLF")
         endif()
         e2e_show("${stream}, whose lines do not all end in ${what} (bytes in hex)" "${raw}")
@@ -75,7 +77,7 @@ function(e2e_case name)
     endif()
     set(found TRUE PARENT_SCOPE)
     cmake_parse_arguments(PARSE_ARGV 1 C ""
-        "STDIN;EXIT;STDOUT;STDOUT_SHA256;STDOUT_FILE;STDERR;STDERR_SHA256;STDERR_MATCHES" "ARGS")
+        "STDIN;STDIN_FILE;EXIT;STDOUT;STDOUT_SHA256;STDOUT_FILE;STDERR;STDERR_SHA256;STDERR_MATCHES" "ARGS")
     if(NOT DEFINED C_EXIT)
         set(C_EXIT 0)
     endif()
@@ -87,13 +89,21 @@ function(e2e_case name)
     set(output "${CMAKE_CURRENT_BINARY_DIR}/${CASE}.stdout")
     set(error "${CMAKE_CURRENT_BINARY_DIR}/${CASE}.stderr")
     file(WRITE "${input}" "${C_STDIN}")
+    if(DEFINED C_STDIN_FILE)
+        get_filename_component(input "${C_STDIN_FILE}" ABSOLUTE BASE_DIR "${table_dir}")
+    endif()
     if(DEFINED C_STDOUT_FILE)
         set(output "${C_STDOUT_FILE}")
     endif()
-    separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
-    execute_process(COMMAND ${emulator} "${PROGRAM}" ${C_ARGS}
-        INPUT_FILE "${input}" OUTPUT_FILE "${output}" ERROR_FILE "${error}"
-        RESULT_VARIABLE rc)
+    # Every word bracket-quoted, so that none is split, dropped or unescaped.
+    separate_arguments(launcher UNIX_COMMAND "${LAUNCHER}")
+    set(run "execute_process(COMMAND")
+    foreach(word IN LISTS launcher PROGRAM C_ARGS)
+        string(APPEND run " [==[${word}]==]")
+    endforeach()
+    string(APPEND run " INPUT_FILE [==[${input}]==] OUTPUT_FILE [==[${output}]==]"
+        " ERROR_FILE [==[${error}]==] RESULT_VARIABLE rc)")
+    cmake_language(EVAL CODE "${run}")
     e2e_read("standard error" "${error}" err)
 
     if(NOT rc STREQUAL C_EXIT)
@@ -110,6 +120,7 @@ function(e2e_case name)
     endif()
 endfunction()
 
+get_filename_component(table_dir "${TABLE}" DIRECTORY)
 include("${TABLE}")
 if(NOT found)
     message(FATAL_ERROR "no case ${CASE} in ${TABLE}")

@@ -1,4 +1,6 @@
 # seqgen end to end: arguments -> exact standard output, standard error and exit code.
+string(ASCII 11 VT)  # CMake strings have no escapes for these two
+string(ASCII 12 FF)
 set(positive "FAIL random_t::next(long long n): n must be positive\n")
 
 # Whole runs.
@@ -42,4 +44,36 @@ e2e_case(unreachable_narrow ARGS 100 0 2 0 1000 0 1 50  EXIT 3
 if(EXISTS /dev/full)
     e2e_case(full_device    ARGS 5 0 3 0 2 0 0 9        EXIT 3 STDOUT_FILE /dev/full
         STDERR "FAIL the test could not be written to standard output\n")
+endif()
+
+# Hostile arguments. Linux passes at most 131071 bytes in one argument, and a
+# Windows command line holds at most 32767 characters, converted to the ANSI
+# code page, so the longest and the non-ASCII words run on the other targets.
+set(every_byte "")
+foreach(code RANGE 1 255)
+    string(ASCII ${code} byte)
+    string(APPEND every_byte "${byte}")
+endforeach()
+string(REPEAT "1" 131071 longest)
+string(REPEAT "x" 131071 longest_word)
+set(many_words "")
+foreach(i RANGE 1 10000)
+    list(APPEND many_words w)
+endforeach()
+string(REPEAT "0" 39 zeros)
+
+e2e_case(forty_digits       ARGS 1234567890123456789012345678901234567890 0 3 0 2 0 0 9 EXIT 3
+    STDERR "FAIL argument 1 (nBase) is outside the signed 32-bit range: \"1234567890123456789012345678901234567890\"\n")
+e2e_case(forty_digit_five   ARGS ${zeros}5 0 3 0 2 0 0 9 STDOUT "5 3 2\n7 5 2 6 7\n")
+e2e_case(signs_alone        ARGS 5 + 3 - 2 + 0 9        STDOUT "5 3 2\n9 5 6 5 9\n")
+e2e_case(empty_words        ARGS 5 "" 3 "" 2 "" 0 9 ""  STDOUT "5 3 2\n6 6 6 6 5\n")
+e2e_case(ten_thousand_words ARGS 5 0 3 0 2 0 0 9 ${many_words} STDOUT "5 3 2\n5 3 4 5 6\n")
+if(NOT E2E_WINDOWS)
+    e2e_case(every_byte     ARGS "${every_byte}" 0 3 0 2 0 "\t\n${VT}${FF}\r 0" "9${every_byte}" "${every_byte}"
+        STDOUT "1 1 2\n9\n")
+    e2e_case(longest_number ARGS ${longest} 0 3 0 2 0 0 9 EXIT 3
+        STDERR "FAIL argument 1 (nBase) is outside the signed 32-bit range: \"${longest}\"\n")
+    e2e_case(megabyte_of_words ARGS 5 0 3 0 2 0 0 9 ${longest_word} ${longest_word} ${longest_word}
+        ${longest_word} ${longest_word} ${longest_word} ${longest_word} ${longest_word}
+        STDOUT "5 3 2\n8 2 8 8 9\n")
 endif()

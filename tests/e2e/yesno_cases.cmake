@@ -29,3 +29,12 @@ if(EXISTS /dev/full)
     e2e_case(full_device     STDIN "10 3 2 5" EXIT 1 STDOUT_FILE /dev/full
         STDERR "yesno: the answer could not be written to standard output\n")
 endif()
+
+# Hostile input.
+e2e_case(binary_input        STDIN_FILE fixtures/binary.bin STDOUT "No\n")
+e2e_case(binary_after_fourth STDIN_FILE fixtures/numbers_then_binary.bin STDOUT "Yes\n")
+set(spaces "")
+if(CASE STREQUAL "whitespace_10mib")  # built only when this case runs
+    string(REPEAT " \t\n\r${VT}${FF}  \n\n\t\t    " 655360 spaces)
+endif()
+e2e_case(whitespace_10mib    STDIN "${spaces}10 3 2 5" STDOUT "Yes\n")
