@@ -85,9 +85,12 @@ function(e2e_case name)
 
     # Captured through files: execute_process's own capture drops the CR of
     # every CRLF, and line ends are part of what is compared.
-    set(input "${CMAKE_CURRENT_BINARY_DIR}/${CASE}.stdin")
-    set(output "${CMAKE_CURRENT_BINARY_DIR}/${CASE}.stdout")
-    set(error "${CMAKE_CURRENT_BINARY_DIR}/${CASE}.stderr")
+    # Named after the table too: tables share case names and run in parallel.
+    get_filename_component(table_name "${TABLE}" NAME_WE)
+    set(scratch "${CMAKE_CURRENT_BINARY_DIR}/${table_name}.${CASE}")
+    set(input "${scratch}.stdin")
+    set(output "${scratch}.stdout")
+    set(error "${scratch}.stderr")
     file(WRITE "${input}" "${C_STDIN}")
     if(DEFINED C_STDIN_FILE)
         get_filename_component(input "${C_STDIN_FILE}" ABSOLUTE BASE_DIR "${table_dir}")
