@@ -1,5 +1,9 @@
-# Options every target of the kit carries: C++17 without extensions and the
-# warnings that the project keeps clean. No global flags.
+# Options every target of the kit carries: C++17 without extensions, the
+# warnings that the project keeps clean and, when asked, the sanitizers.
+# No global flags.
+option(KIT_WARNINGS_AS_ERRORS "Treat compiler warnings in the kit's targets as errors" OFF)
+option(KIT_SANITIZE "Build the kit's targets with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
 function(kit_target_options target)
     target_compile_features(${target} PRIVATE cxx_std_17)
     set_target_properties(${target} PROPERTIES
@@ -9,5 +13,11 @@ function(kit_target_options target)
         target_compile_options(${target} PRIVATE /W4)
     else()
         target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    endif()
+    if(KIT_SANITIZE)
+        # Any report ends the process, so a test cannot pass over one.
+        set(sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+        target_compile_options(${target} PRIVATE ${sanitize})
+        target_link_options(${target} PRIVATE ${sanitize})
     endif()
 endfunction()
