@@ -1,5 +1,9 @@
-# Sourced by the CI scripts: install_missing PACKAGE... installs, with
-# apt-get, those of the Debian packages named that are not installed yet.
+# Sourced by the CI scripts: builds and tests use every core, and
+# install_missing PACKAGE... installs with apt-get those of the Debian
+# packages named that are not installed yet.
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+
 install_missing() {
     local missing=() package
     for package in "$@"; do
