@@ -1,4 +1,5 @@
 #include "generation.h"
+#include "test_support.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,11 +21,8 @@ using testing::StartsWith;
 constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t int32Min = std::numeric_limits<std::int32_t>::min();
 
-class Generation : public testing::Test {
+class Generation : public WithVersionOne {
 protected:
-    void SetUp() override { __kit_random_generator_version = 1; }
-    void TearDown() override { __kit_random_generator_version = saved; }
-
     // Seeds a fresh engine from the arguments' decimal texts, as the program does.
     static random_t seededFor(const GeneratorArguments& a) {
         const std::int32_t fields[] = {a.nBase, a.nSpread, a.kBase, a.kSpread,
@@ -32,12 +30,7 @@ protected:
         std::vector<std::string> words = {"seqgen"};
         for (std::int32_t field : fields)
             words.push_back(std::to_string(field));
-        std::vector<const char*> argv;
-        for (const std::string& word : words)
-            argv.push_back(word.c_str());
-        random_t rng;
-        rng.seedFromArguments(static_cast<int>(argv.size()), argv.data());
-        return rng;
+        return seededFrom(words);
     }
 
     static Outcome<GeneratedTest> generate(const GeneratorArguments& a) {
@@ -53,9 +46,6 @@ protected:
         }
         return std::get<GeneratedTest>(outcome);
     }
-
-private:
-    std::int32_t saved = __kit_random_generator_version;
 };
 
 std::int32_t clamped(std::int64_t v, std::int64_t low, std::int64_t high) {

@@ -1,4 +1,5 @@
 #include "random_source.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -9,27 +10,12 @@
 
 namespace {
 
-// Sets the random generator version for one test and restores it after.
-class RandomSource : public testing::Test {
-protected:
-    void SetUp() override { __kit_random_generator_version = 1; }
-    void TearDown() override { __kit_random_generator_version = saved; }
+using RandomSource = WithVersionOne;
 
-    static random_t seededWith(std::vector<std::string> words) {
-        std::vector<const char*> argv;
-        for (const std::string& word : words)
-            argv.push_back(word.c_str());
-        random_t rng;
-        rng.seedFromArguments(static_cast<int>(argv.size()), argv.data());
-        return rng;
-    }
-
-    // The engine right after seeding with no arguments.
-    static random_t unseeded() { return seededWith({"seqgen"}); }
-
-private:
-    std::int32_t saved = __kit_random_generator_version;
-};
+// The engine right after seeding with no arguments.
+random_t unseeded() {
+    return seededFrom({"seqgen"});
+}
 
 TEST_F(RandomSource, ConstructionHoldsTheFullDefaultSeed) {
     EXPECT_EQ(random_t{}.currentSeed(), 0x363296344BF00A53ULL);
@@ -54,7 +40,7 @@ TEST_F(RandomSource, SeedIsAHashOfTheArgumentBytes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.argv));
-        EXPECT_EQ(seededWith(c.argv).currentSeed(), c.seed);
+        EXPECT_EQ(seededFrom(c.argv).currentSeed(), c.seed);
     }
 }
 
@@ -82,7 +68,7 @@ TEST_F(RandomSource, CompositeDrawTakesTheTopBitsOfTwoStates) {
 }
 
 TEST_F(RandomSource, BoundedDrawsFollowTheArgumentSeed) {
-    random_t rng = seededWith({"seqgen", "1", "2"});
+    random_t rng = seededFrom({"seqgen", "1", "2"});
     std::vector<std::int64_t> drawn;
     for (std::int64_t bound : {10, 10, 10, 1000000, 1})
         drawn.push_back(rng.next(bound));
@@ -105,7 +91,7 @@ TEST_F(RandomSource, LargestBoundReturnsTheCompositeValueItself) {
 
 TEST_F(RandomSource, BoundJustAboveTwoToTheSixtyTwoRejectsTheUpperHalf) {
     const std::int64_t bound = (std::int64_t{1} << 62) + 1;
-    random_t rng = seededWith({"seqgen", "reject"});
+    random_t rng = seededFrom({"seqgen", "reject"});
     random_t copy = rng;
     int rejected = 0;
     for (int i = 0; i < 200; ++i) {
