@@ -8,7 +8,7 @@
 namespace {
 
 std::int32_t clampTo(std::int64_t value, std::int32_t low, std::int32_t high) {
-    return static_cast<std::int32_t>(std::min<std::int64_t>(std::max<std::int64_t>(value, low), high));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, low, high));
 }
 
 // base plus a draw from 0 to spread, exact in 64 bits; empty when the spread
