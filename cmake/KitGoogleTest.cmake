@@ -6,9 +6,6 @@ set(KIT_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest's sources (p
 
 if(KIT_GTEST_FROM_SOURCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-    if(WIN32)
-        set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
-    endif()
     # Defines the same GTest:: targets as the installed package.
     add_subdirectory("${KIT_GTEST_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
 else()

@@ -3,6 +3,7 @@
 // error and ends the process with exit code 3).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
