@@ -11,8 +11,9 @@
 # Unset, EXIT is 0, standard input is empty, and standard output and standard
 # error must stay empty (an empty value counts as unset). STDOUT_FILE sends
 # standard output to that file (such as /dev/full) instead of comparing it.
-# A relative STDIN_FILE is a fixture beside the table. Each word of ARGS reaches the program unchanged, empty words, semicolons and
-# high bytes included. LAUNCHER (an emulator, valgrind) runs the program.
+# A relative STDIN_FILE is a fixture beside the table. Each word of ARGS
+# reaches the program unchanged, empty words, semicolons and high bytes
+# included. LAUNCHER (an emulator, valgrind) runs the program.
 # E2E_WINDOWS marks a Windows target: its text mode ends every line of both
 # streams in CRLF, while the expectations are written with LF alone.
 cmake_minimum_required(VERSION 3.25)
