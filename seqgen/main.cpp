@@ -8,6 +8,15 @@
 #include <string>
 #include <variant>
 
+#ifdef __MINGW32__
+// Some MinGW-w64 runtimes expand wildcards in the command line before main
+// unless the program defines this switch as 0; a definition in the program
+// wins over the runtime's. The seed must come from the words as typed.
+extern "C" {
+int _dowildcard = 0;
+}
+#endif
+
 namespace {
 
 template <typename T>

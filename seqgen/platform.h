@@ -33,10 +33,14 @@ inline void setConsoleTextAttribute(std::uint16_t attribute) {
 #endif
 }
 
-// Stops the C runtime from translating line ends on standard input.
+// Stops the C runtime from translating line ends on standard input. A process
+// started without standard input has no valid descriptor for it, and _setmode
+// on one would end the process through the invalid-parameter handler.
 inline void setStdinBinary() {
 #ifdef _WIN32
-    _setmode(_fileno(stdin), _O_BINARY);
+    const int descriptor = _fileno(stdin);
+    if (descriptor >= 0)
+        _setmode(descriptor, _O_BINARY);
 #endif
 }
 

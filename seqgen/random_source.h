@@ -11,13 +11,23 @@
 extern std::int32_t __kit_random_generator_version;
 
 // A positive draw bound together with its rejection limit, so that a loop
-// drawing many values under one bound divides only once.
-struct DrawBound {
-    std::int64_t n;
-    std::int64_t limit;  // largest multiple of n not above 2^63 - 1
-
+// drawing many values under one bound divides only once. of() is the only way
+// to make one, so a bound below 1 or a limit that does not fit it cannot exist.
+class DrawBound {
+public:
     // Empty when n is 0 or negative: no draw can be made below it.
     static std::optional<DrawBound> of(std::int64_t n);
+
+    std::int64_t n() const { return n_; }
+    // The largest multiple of n not above 2^63 - 1: draws at or above it are
+    // rejected, so that every remainder is equally likely.
+    std::int64_t limit() const { return limit_; }
+
+private:
+    DrawBound(std::int64_t n, std::int64_t limit) : n_(n), limit_(limit) {}
+
+    std::int64_t n_;
+    std::int64_t limit_;
 };
 
 class random_t {
@@ -53,8 +63,8 @@ public:
         std::int64_t bits;
         do {
             bits = compositeBits();
-        } while (bits >= bound.limit);
-        return bits % bound.n;
+        } while (bits >= bound.limit());
+        return bits % bound.n();
     }
 
     std::uint64_t currentSeed() const { return seed; }

@@ -2,21 +2,40 @@
 # standard output, standard error and exit code with the case's expectation.
 #
 #   cmake -DTABLE=<table.cmake> -DCASE=<name> -DPROGRAM=<path>
-#         [-DLAUNCHER="<command> <args>"] [-DE2E_WINDOWS=ON] -P run_case.cmake
+#         [-DLAUNCHER="<command> <args>"] [-DE2E_WINDOWS=ON]
+#         [-DSCRATCH_DIR=<dir>] -P run_case.cmake
 #
 # A table is a list of calls:
-#   e2e_case(<name> [ARGS <word>...] [STDIN <text> | STDIN_FILE <path>] [EXIT <code>]
-#            [STDOUT <text> | STDOUT_SHA256 <hash> | STDOUT_FILE <path>]
+#   e2e_case(<name> [ARGS <word>...] [STDIN <text> | STDIN_FILE <path> | STDIN_CLOSED]
+#            [EXIT <code>] [WORKING_DIRECTORY <dir>]
+#            [STDOUT <text> | STDOUT_SHA256 <hash> | STDOUT_FILE <path> | STDOUT_CLOSED]
 #            [STDERR <text> | STDERR_SHA256 <hash> | STDERR_MATCHES <regex>])
 # Unset, EXIT is 0, standard input is empty, and standard output and standard
 # error must stay empty (an empty value counts as unset). STDOUT_FILE sends
 # standard output to that file (such as /dev/full) instead of comparing it.
-# A relative STDIN_FILE is a fixture beside the table. Each word of ARGS
+# STDIN_CLOSED and STDOUT_CLOSED start the program with that stream closed
+# (through /bin/sh, so only where there is one). A relative STDIN_FILE or
+# WORKING_DIRECTORY is a fixture beside the table. Each word of ARGS
 # reaches the program unchanged, empty words, semicolons and high bytes
 # included. LAUNCHER (an emulator, valgrind) runs the program.
 # E2E_WINDOWS marks a Windows target: its text mode ends every line of both
 # streams in CRLF, while the expectations are written with LF alone.
+# The captured streams go to SCRATCH_DIR, kept for a look after a failure;
+# without it, to a folder under the system's temporary folder that is removed
+# after the run.
 cmake_minimum_required(VERSION 3.25)
+
+# A temporary scratch folder goes, whatever the outcome.
+function(e2e_clean_up)
+    if(remove_scratch)
+        file(REMOVE_RECURSE "${scratch_dir}")
+    endif()
+endfunction()
+
+function(e2e_fail text)
+    e2e_clean_up()
+    message(FATAL_ERROR "${text}")
+endfunction()
 
 function(e2e_show what text)
     string(LENGTH "${text}" length)
@@ -77,8 +96,9 @@ function(e2e_case name)
         return()
     endif()
     set(found TRUE PARENT_SCOPE)
-    cmake_parse_arguments(PARSE_ARGV 1 C ""
-        "STDIN;STDIN_FILE;EXIT;STDOUT;STDOUT_SHA256;STDOUT_FILE;STDERR;STDERR_SHA256;STDERR_MATCHES" "ARGS")
+    cmake_parse_arguments(PARSE_ARGV 1 C "STDIN_CLOSED;STDOUT_CLOSED"
+        "STDIN;STDIN_FILE;EXIT;WORKING_DIRECTORY;STDOUT;STDOUT_SHA256;STDOUT_FILE;STDERR;STDERR_SHA256;STDERR_MATCHES"
+        "ARGS")
     if(NOT DEFINED C_EXIT)
         set(C_EXIT 0)
     endif()
@@ -88,7 +108,7 @@ function(e2e_case name)
     # every CRLF, and line ends are part of what is compared.
     # Named after the table too: tables share case names and run in parallel.
     get_filename_component(table_name "${TABLE}" NAME_WE)
-    set(scratch "${CMAKE_CURRENT_BINARY_DIR}/${table_name}.${CASE}")
+    set(scratch "${scratch_dir}/${table_name}.${CASE}")
     set(input "${scratch}.stdin")
     set(output "${scratch}.stdout")
     set(error "${scratch}.stderr")
@@ -99,14 +119,33 @@ function(e2e_case name)
     if(DEFINED C_STDOUT_FILE)
         set(output "${C_STDOUT_FILE}")
     endif()
+    set(directory "")
+    if(DEFINED C_WORKING_DIRECTORY)
+        get_filename_component(directory "${C_WORKING_DIRECTORY}" ABSOLUTE BASE_DIR "${table_dir}")
+    endif()
+    # The shell closes the streams asked for, then becomes the program.
+    set(closing "")
+    if(C_STDIN_CLOSED)
+        string(APPEND closing " <&-")
+    endif()
+    if(C_STDOUT_CLOSED)
+        string(APPEND closing " >&-")
+    endif()
+    if(NOT closing STREQUAL "")
+        set(closing /bin/sh -c "exec \"$0\" \"$@\"${closing}")
+    endif()
     # Every word bracket-quoted, so that none is split, dropped or unescaped.
     separate_arguments(launcher UNIX_COMMAND "${LAUNCHER}")
     set(run "execute_process(COMMAND")
-    foreach(word IN LISTS launcher PROGRAM C_ARGS)
+    foreach(word IN LISTS closing launcher PROGRAM C_ARGS)
         string(APPEND run " [==[${word}]==]")
     endforeach()
     string(APPEND run " INPUT_FILE [==[${input}]==] OUTPUT_FILE [==[${output}]==]"
-        " ERROR_FILE [==[${error}]==] RESULT_VARIABLE rc)")
+        " ERROR_FILE [==[${error}]==] RESULT_VARIABLE rc")
+    if(NOT directory STREQUAL "")
+        string(APPEND run " WORKING_DIRECTORY [==[${directory}]==]")
+    endif()
+    string(APPEND run ")")
     cmake_language(EVAL CODE "${run}")
     e2e_read("standard error" "${error}" err)
 
@@ -114,18 +153,36 @@ function(e2e_case name)
         message("exit code ${rc}, expected ${C_EXIT}")
         set(failed TRUE)
     endif()
-    if(NOT DEFINED C_STDOUT_FILE)
+    if(NOT DEFINED C_STDOUT_FILE AND NOT C_STDOUT_CLOSED)
         e2e_read("standard output" "${output}" out)
         e2e_compare("standard output" "${out}" "${C_STDOUT}" "${C_STDOUT_SHA256}" "")
     endif()
     e2e_compare("standard error" "${err}" "${C_STDERR}" "${C_STDERR_SHA256}" "${C_STDERR_MATCHES}")
     if(failed)
-        message(FATAL_ERROR "case ${CASE} of ${TABLE} failed")
+        e2e_fail("case ${CASE} of ${TABLE} failed")
     endif()
 endfunction()
 
 get_filename_component(table_dir "${TABLE}" DIRECTORY)
+if(DEFINED SCRATCH_DIR)
+    set(scratch_dir "${SCRATCH_DIR}")
+    file(MAKE_DIRECTORY "${scratch_dir}")
+else()
+    # A run by hand leaves nothing behind in the folder it was started from.
+    set(temporary "$ENV{TMPDIR}")
+    if(temporary STREQUAL "")
+        set(temporary "$ENV{TEMP}")
+    endif()
+    if(temporary STREQUAL "")
+        set(temporary /tmp)
+    endif()
+    string(RANDOM LENGTH 12 suffix)
+    set(scratch_dir "${temporary}/e2e-case-${suffix}")
+    set(remove_scratch TRUE)
+    file(MAKE_DIRECTORY "${scratch_dir}")
+endif()
 include("${TABLE}")
 if(NOT found)
-    message(FATAL_ERROR "no case ${CASE} in ${TABLE}")
+    e2e_fail("no case ${CASE} in ${TABLE}")
 endif()
+e2e_clean_up()

@@ -45,6 +45,12 @@ if(EXISTS /dev/full)
     e2e_case(full_device    ARGS 5 0 3 0 2 0 0 9        EXIT 3 STDOUT_FILE /dev/full
         STDERR "FAIL the test could not be written to standard output\n")
 endif()
+if(EXISTS /bin/sh)
+    e2e_case(closed_stdout  ARGS 5 0 3 0 2 0 0 9        EXIT 3 STDOUT_CLOSED
+        STDERR "FAIL the test could not be written to standard output\n")
+    # Standard input is never read, and a missing one changes nothing.
+    e2e_case(closed_stdin   ARGS 5 0 3 0 2 0 0 9        STDIN_CLOSED STDOUT "5 3 2\n9 8 1 6 5\n")
+endif()
 
 # Hostile arguments. Linux passes at most 131071 bytes in one argument, and a
 # Windows command line holds at most 32767 characters, converted to the ANSI
@@ -69,8 +75,11 @@ e2e_case(signs_alone        ARGS 5 + 3 - 2 + 0 9        STDOUT "5 3 2\n9 5 6 5 9
 e2e_case(empty_words        ARGS 5 "" 3 "" 2 "" 0 9 ""  STDOUT "5 3 2\n6 6 6 6 5\n")
 e2e_case(ten_thousand_words ARGS 5 0 3 0 2 0 0 9 ${many_words} STDOUT "5 3 2\n5 3 4 5 6\n")
 if(NOT E2E_WINDOWS)
-    e2e_case(every_byte     ARGS "${every_byte}" 0 3 0 2 0 "\t\n${VT}${FF}\r 0" "9${every_byte}" "${every_byte}"
-        STDOUT "1 1 2\n9\n")
+    # Twenty values of 30 bits each: any byte that reaches the seed changed
+    # changes the output.
+    e2e_case(every_byte     ARGS "20${every_byte}" 0 3 0 2 0 "\t\n${VT}${FF}\r 0" "1000000000${every_byte}"
+        "${every_byte}"
+        STDOUT "20 3 2\n705589685 400516366 507367059 175678199 458799980 682399333 113511325 478615103 185146224 579406868 20791142 767791494 513451709 464797918 220856104 944492416 93497091 979550486 431505210 540352555\n")
     e2e_case(longest_number ARGS ${longest} 0 3 0 2 0 0 9 EXIT 3
         STDERR "FAIL argument 1 (nBase) is outside the signed 32-bit range: \"${longest}\"\n")
     e2e_case(megabyte_of_words ARGS 5 0 3 0 2 0 0 9 ${longest_word} ${longest_word} ${longest_word}

@@ -1,5 +1,7 @@
 // Fuzzes minpath's input: any bytes give one line, exit status 0, nothing on
-// standard error, and the exact least total, checked against 128-bit sums.
+// standard error, and the exact least total of the values that the input rules
+// give, checked against 128-bit sums.
+#include "four_fields.h"
 #include "fuzz_check.h"
 
 #include <algorithm>
@@ -18,10 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzCheck(answerMinpath(in, out, err) == 0);
     fuzzCheck(err.str().empty());
 
-    // The oracle reads the same four values and sums them far wider.
-    std::istringstream again(input);
-    std::int32_t n = 0, p = 0, q = 0, r = 0;
-    again >> n >> p >> q >> r;
+    // The oracle reads the values by the rules alone and sums them far wider.
+    const auto [n, p, q, r] = fourFieldsByTheRules(input);
     const Int128 steps = Int128{n} - 1;
     const Int128 least = std::min({steps * p, steps * q,
                                    std::max<Int128>(Int128{n} - 2, 0) * r + std::min(p, q)});

@@ -30,6 +30,69 @@ std::vector<std::string> wordsOf(const std::uint8_t* data, std::size_t size) {
     return words;
 }
 
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Whether an argument's number lies outside the signed 32-bit range, read by
+// atoi's rules on its own: blanks, a sign, digits.
+bool outsideRange(const std::string& word) {
+    std::size_t at = word.find_first_not_of(" \t\n\v\f\r");
+    if (at == std::string::npos)
+        return false;
+    const bool negative = word[at] == '-';
+    if (word[at] == '-' || word[at] == '+')
+        ++at;
+    std::int64_t magnitude = 0;
+    for (; at < word.size() && word[at] >= '0' && word[at] <= '9'; ++at)
+        magnitude = std::min<std::int64_t>(magnitude * 10 + (word[at] - '0'), std::int64_t{1} << 32);
+    return magnitude > (negative ? std::int64_t{1} << 31 : (std::int64_t{1} << 31) - 1);
+}
+
+// A failed reading must be the one the words call for: too few of them, or
+// the first of the eight whose number is out of range, named.
+void checkReadFailure(const std::vector<std::string>& words, const std::string& message) {
+    const std::size_t given = words.size() - 1;
+    if (given < 8) {
+        fuzzCheck(startsWith(message, "seqgen needs 8 arguments, got " + std::to_string(given) + "\n"));
+        return;
+    }
+    std::size_t first = 1;
+    while (first <= 8 && !outsideRange(words[first]))
+        ++first;
+    fuzzCheck(first <= 8 && startsWith(message, "argument " + std::to_string(first) + " ("));
+}
+
+// n, k and m as the draws give them, worked out from a copy of the engine.
+struct Parameters {
+    std::int64_t n, k, m;
+};
+
+Parameters drawParameters(const GeneratorArguments& a, random_t rng) {
+    const auto around = [&](std::int32_t base, std::int32_t spread, std::int64_t low, std::int64_t high) {
+        return std::clamp(base + rng.next(std::int64_t{spread} + 1), low, high);
+    };
+    Parameters p{};
+    p.n = around(a.nBase, a.nSpread, 1, maxCount);
+    p.k = around(a.kBase, a.kSpread, 1, p.n);
+    p.m = around(a.mBase, a.mSpread, 1, maxModulus);
+    return p;
+}
+
+// A failed generation must be the one the arguments call for: the bound
+// message for a negative spread or an empty range, else the unreachable
+// message exactly where the residue limit is in force and cannot be met.
+void checkGenerationFailure(const GeneratorArguments& a, const random_t& before, const std::string& message) {
+    if (a.nSpread < 0 || a.kSpread < 0 || a.mSpread < 0 || a.valueHigh < a.valueLow) {
+        fuzzCheck(message == random_t::nonPositiveBoundMessage);
+        return;
+    }
+    const Parameters p = drawParameters(a, before);
+    const std::int64_t span = std::int64_t{a.valueHigh} - a.valueLow + 1;
+    fuzzCheck(p.n <= (p.k - 1) * p.m && (p.k - 1) * std::min(p.m, span) < p.n);
+    fuzzCheck(startsWith(message, "n = " + std::to_string(p.n) + " values cannot be drawn from ["));
+}
+
 void checkContract(const GeneratorArguments& a, const GeneratedTest& test) {
     fuzzCheck(test.n >= 1 && test.n <= maxCount);
     fuzzCheck(test.k >= 1 && test.k <= test.n);
@@ -60,17 +123,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rng.seedFromArguments(argc, argv.data());
     const Outcome<GeneratorArguments> read = readGeneratorArguments(argc, argv.data());
     if (const Failure* failure = std::get_if<Failure>(&read)) {
-        fuzzCheck(!failure->message.empty());
+        checkReadFailure(words, failure->message);
         return 0;
     }
     GeneratorArguments arguments = std::get<GeneratorArguments>(read);
     arguments.nBase = std::min(arguments.nBase, maxFuzzedCount);
     arguments.nSpread = std::min(arguments.nSpread, maxFuzzedCount);
 
+    const random_t before = rng;
     const Outcome<GeneratedTest> outcome = generateTest(arguments, rng);
-    if (const Failure* failure = std::get_if<Failure>(&outcome))
-        fuzzCheck(!failure->message.empty());
-    else
-        checkContract(arguments, std::get<GeneratedTest>(outcome));
+    if (const Failure* failure = std::get_if<Failure>(&outcome)) {
+        checkGenerationFailure(arguments, before, failure->message);
+        return 0;
+    }
+    const GeneratedTest& test = std::get<GeneratedTest>(outcome);
+    const Parameters p = drawParameters(arguments, before);
+    fuzzCheck(test.n == p.n && test.k == p.k && test.m == p.m);
+    checkContract(arguments, test);
     return 0;
 }

@@ -1,5 +1,7 @@
 // Fuzzes yesno's input: any bytes give "Yes\n" or "No\n", exit status 0,
-// nothing on standard error, and the exact decision, checked in 128 bits.
+// nothing on standard error, and the exact decision on the values that the
+// input rules give, checked in 128 bits.
+#include "four_fields.h"
 #include "fuzz_check.h"
 
 #include <cstddef>
@@ -16,10 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzCheck(answerYesno(in, out, err) == 0);
     fuzzCheck(err.str().empty());
 
-    // The oracle reads the same four values and decides far wider.
-    std::istringstream again(input);
-    std::int32_t x1 = 0, x2 = 0, x3 = 0, x4 = 0;
-    again >> x1 >> x2 >> x3 >> x4;
+    // The oracle reads the values by the rules alone and decides far wider.
+    const auto [x1, x2, x3, x4] = fourFieldsByTheRules(input);
     const Int128 a = x1, b = x2, c = x3, d = x4;
     const bool yes = !(b - c > d - b + a) && c < a - d;
     fuzzCheck(out.str() == (yes ? "Yes\n" : "No\n"));
