@@ -1,5 +1,7 @@
 #include "arguments.h"
 
+#include "quoted_text.h"
+
 #include <string>
 
 namespace {
@@ -57,7 +59,7 @@ Outcome<GeneratorArguments> readGeneratorArguments(int argc, const char* const a
         const std::optional<std::int32_t> value = readInteger(argv[i + 1]);
         if (!value)
             return Failure{"argument " + std::to_string(i + 1) + " (" + argumentNames[i] +
-                           ") is outside the signed 32-bit range: \"" + argv[i + 1] + "\""};
+                           ") is outside the signed 32-bit range: " + quotedText(argv[i + 1])};
         values[i] = *value;
     }
     return GeneratorArguments{values[0], values[1], values[2], values[3],

@@ -82,4 +82,10 @@ TEST(ReadGeneratorArguments, TheFirstArgumentOutOfRangeIsNamed) {
               "argument 8 (valueHigh) is outside the signed 32-bit range: \" +2147483648 \"");
 }
 
+TEST(ReadGeneratorArguments, AnArgumentOutOfRangeIsEchoedAsOneSafeLine) {
+    const std::string hostile = "99999999999\x1B[2J\nFAIL fake";
+    EXPECT_EQ(failureOf(readFrom({"seqgen", hostile.c_str(), "0", "3", "0", "2", "0", "0", "9"})),
+              "argument 1 (nBase) is outside the signed 32-bit range: \"99999999999\\x1B[2J\\x0AFAIL fake\"");
+}
+
 }  // namespace

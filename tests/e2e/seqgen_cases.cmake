@@ -1,6 +1,8 @@
 # seqgen end to end: arguments -> exact standard output, standard error and exit code.
-string(ASCII 11 VT)  # CMake strings have no escapes for these two
+string(ASCII 11 VT)  # CMake strings have no escapes for these
 string(ASCII 12 FF)
+string(ASCII 7 BEL)
+string(ASCII 27 ESC)
 set(positive "FAIL random_t::next(long long n): n must be positive\n")
 
 # Whole runs.
@@ -68,6 +70,16 @@ foreach(i RANGE 1 10000)
 endforeach()
 string(REPEAT "0" 39 zeros)
 
+# An echoed argument is one line of printable ASCII: nothing in it can act on a
+# terminal, start a second line or be read as a second failure.
+# (The word's last "]" closes the escape's "[": CMake does not split a list
+# between unbalanced brackets.)
+e2e_case(echo_escape_and_newline ARGS "99999999999${ESC}[2J\nFAIL fake]" 0 3 0 2 0 0 9 EXIT 3
+    STDERR "FAIL argument 1 (nBase) is outside the signed 32-bit range: \"99999999999\\x1B[2J\\x0AFAIL fake]\"\n")
+e2e_case(echo_return_and_bell ARGS 5 "-99999999999\r${BEL}ok" 3 0 2 0 0 9 EXIT 3
+    STDERR "FAIL argument 2 (nSpread) is outside the signed 32-bit range: \"-99999999999\\x0D\\x07ok\"\n")
+e2e_case(echo_backslash_and_quote ARGS 5 0 3 0 2 0 0 "9999999999\\\"x" EXIT 3
+    STDERR "FAIL argument 8 (valueHigh) is outside the signed 32-bit range: \"9999999999\\\\\\\"x\"\n")
 e2e_case(forty_digits       ARGS 1234567890123456789012345678901234567890 0 3 0 2 0 0 9 EXIT 3
     STDERR "FAIL argument 1 (nBase) is outside the signed 32-bit range: \"1234567890123456789012345678901234567890\"\n")
 e2e_case(forty_digit_five   ARGS ${zeros}5 0 3 0 2 0 0 9 STDOUT "5 3 2\n7 5 2 6 7\n")
@@ -80,8 +92,12 @@ if(NOT E2E_WINDOWS)
     e2e_case(every_byte     ARGS "20${every_byte}" 0 3 0 2 0 "\t\n${VT}${FF}\r 0" "1000000000${every_byte}"
         "${every_byte}"
         STDOUT "20 3 2\n705589685 400516366 507367059 175678199 458799980 682399333 113511325 478615103 185146224 579406868 20791142 767791494 513451709 464797918 220856104 944492416 93497091 979550486 431505210 540352555\n")
+    string(SUBSTRING "${longest}" 0 40 forty_ones)
     e2e_case(longest_number ARGS ${longest} 0 3 0 2 0 0 9 EXIT 3
-        STDERR "FAIL argument 1 (nBase) is outside the signed 32-bit range: \"${longest}\"\n")
+        STDERR "FAIL argument 1 (nBase) is outside the signed 32-bit range: \"${forty_ones}\"... (131071 bytes)\n")
+    string(ASCII 195 169 255 high_bytes)  # "é" in UTF-8, then a byte no text holds
+    e2e_case(echo_high_bytes ARGS 5 0 3 0 2 0 0 "99999999999${high_bytes}" EXIT 3
+        STDERR "FAIL argument 8 (valueHigh) is outside the signed 32-bit range: \"99999999999\\xC3\\xA9\\xFF\"\n")
     e2e_case(megabyte_of_words ARGS 5 0 3 0 2 0 0 9 ${longest_word} ${longest_word} ${longest_word}
         ${longest_word} ${longest_word} ${longest_word} ${longest_word} ${longest_word}
         STDOUT "5 3 2\n8 2 8 8 9\n")

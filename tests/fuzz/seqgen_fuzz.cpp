@@ -61,6 +61,9 @@ void checkReadFailure(const std::vector<std::string>& words, const std::string& 
     while (first <= 8 && !outsideRange(words[first]))
         ++first;
     fuzzCheck(first <= 8 && startsWith(message, "argument " + std::to_string(first) + " ("));
+    // Whatever the word holds, its echo is one short line of printable ASCII.
+    fuzzCheck(message.size() <= 300);
+    fuzzCheck(std::all_of(message.begin(), message.end(), [](char c) { return c >= 0x20 && c <= 0x7E; }));
 }
 
 // n, k and m as the draws give them, worked out from a copy of the engine.
