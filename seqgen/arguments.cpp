@@ -20,6 +20,7 @@ constexpr const char* usage =
     "  m = mBase + a draw from 0 to mSpread, kept within 1..100000\n"
     "  no residue modulo m occurs k or more times, unless n > (k - 1) * m\n"
     "further words are not read but change the seed; the same words give the same test\n"
+    "seqgen --help (or -h) prints this text, seqgen --version the version\n"
     "example: seqgen 5 0 3 0 2 0 0 9";
 
 bool isSpace(unsigned char c) {
@@ -47,6 +48,21 @@ std::optional<std::int32_t> readInteger(const char* text) {
         return std::nullopt;
     return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude))
                     : static_cast<std::int32_t>(magnitude);
+}
+
+Request requestOf(int argc, const char* const argv[]) {
+    if (argc != 2)
+        return Request::test;
+    const std::string word = argv[1];
+    if (word == "--help" || word == "-h")
+        return Request::help;
+    if (word == "--version")
+        return Request::version;
+    return Request::test;
+}
+
+const char* usageText() {
+    return usage;
 }
 
 Outcome<GeneratorArguments> readGeneratorArguments(int argc, const char* const argv[]) {

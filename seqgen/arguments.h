@@ -18,3 +18,12 @@ std::optional<std::int32_t> readInteger(const char* text);
 // The first eight arguments after the program's name; further ones are left
 // to the seed. Fails with a usage text when fewer than eight are given.
 Outcome<GeneratorArguments> readGeneratorArguments(int argc, const char* const argv[]);
+
+// What a command line asks for. Only a single "--help", "-h" or "--version"
+// asks for a text; any other command line asks for a test, so with eight
+// numbers "--help" is one more word of the seed.
+enum class Request { test, help, version };
+Request requestOf(int argc, const char* const argv[]);
+
+// The usage, several lines without a final line end.
+const char* usageText();

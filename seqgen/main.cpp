@@ -1,11 +1,14 @@
 // seqgen nBase nSpread kBase kSpread mBase mSpread valueLow valueHigh [word ...]
+// seqgen --help | -h | --version
 #include "arguments.h"
 #include "generation.h"
 #include "random_source.h"
 #include "runtime.h"
+#include "version.h"
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #ifdef __MINGW32__
@@ -26,10 +29,29 @@ const T& valueOrFailExit(const Outcome<T>& outcome) {
     return std::get<T>(outcome);
 }
 
+// Writes and flushes; false when any of it could not be written.
+bool writeOut(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     registerGen(argc, argv, 1);
+    switch (requestOf(argc, argv)) {
+    case Request::help:
+        if (!writeOut(std::string(usageText()) + "\n"))
+            failExit("the usage could not be written to standard output");
+        return 0;
+    case Request::version:
+        if (!writeOut(std::string("seqgen ") + kitVersion + "\n"))
+            failExit("the version could not be written to standard output");
+        return 0;
+    case Request::test:
+        break;
+    }
+
     const Outcome<GeneratorArguments> arguments = readGeneratorArguments(argc, argv);
     const Outcome<GeneratedTest> test = generateTest(valueOrFailExit(arguments), rnd);
     const std::string text = formatTest(valueOrFailExit(test));
@@ -39,8 +61,7 @@ int main(int argc, char* argv[]) {
     const std::size_t firstLineLength = text.find('\n') + 1;
     std::fwrite(text.data(), 1, firstLineLength, stdout);
     std::fflush(stdout);
-    std::fwrite(text.data() + firstLineLength, 1, text.size() - firstLineLength, stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+    if (!writeOut(std::string_view(text).substr(firstLineLength)))
         failExit("the test could not be written to standard output");
     return 0;
 }

@@ -8,7 +8,8 @@
 # A table is a list of calls:
 #   e2e_case(<name> [ARGS <word>...] [STDIN <text> | STDIN_FILE <path> | STDIN_CLOSED]
 #            [EXIT <code>] [WORKING_DIRECTORY <dir>]
-#            [STDOUT <text> | STDOUT_SHA256 <hash> | STDOUT_FILE <path> | STDOUT_CLOSED]
+#            [STDOUT <text> | STDOUT_SHA256 <hash> | STDOUT_MATCHES <regex> |
+#             STDOUT_FILE <path> | STDOUT_CLOSED]
 #            [STDERR <text> | STDERR_SHA256 <hash> | STDERR_MATCHES <regex>])
 # Unset, EXIT is 0, standard input is empty, and standard output and standard
 # error must stay empty (an empty value counts as unset). STDOUT_FILE sends
@@ -97,7 +98,7 @@ function(e2e_case name)
     endif()
     set(found TRUE PARENT_SCOPE)
     cmake_parse_arguments(PARSE_ARGV 1 C "STDIN_CLOSED;STDOUT_CLOSED"
-        "STDIN;STDIN_FILE;EXIT;WORKING_DIRECTORY;STDOUT;STDOUT_SHA256;STDOUT_FILE;STDERR;STDERR_SHA256;STDERR_MATCHES"
+        "STDIN;STDIN_FILE;EXIT;WORKING_DIRECTORY;STDOUT;STDOUT_SHA256;STDOUT_MATCHES;STDOUT_FILE;STDERR;STDERR_SHA256;STDERR_MATCHES"
         "ARGS")
     if(NOT DEFINED C_EXIT)
         set(C_EXIT 0)
@@ -155,7 +156,7 @@ function(e2e_case name)
     endif()
     if(NOT DEFINED C_STDOUT_FILE AND NOT C_STDOUT_CLOSED)
         e2e_read("standard output" "${output}" out)
-        e2e_compare("standard output" "${out}" "${C_STDOUT}" "${C_STDOUT_SHA256}" "")
+        e2e_compare("standard output" "${out}" "${C_STDOUT}" "${C_STDOUT_SHA256}" "${C_STDOUT_MATCHES}")
     endif()
     e2e_compare("standard error" "${err}" "${C_STDERR}" "${C_STDERR_SHA256}" "${C_STDERR_MATCHES}")
     if(failed)

@@ -4,6 +4,11 @@ string(ASCII 12 FF)
 string(ASCII 7 BEL)
 string(ASCII 27 ESC)
 set(positive "FAIL random_t::next(long long n): n must be positive\n")
+# The project's version, which --version prints.
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/../../CMakeLists.txt" kit_version REGEX "^ *VERSION [0-9.]+$")
+string(STRIP "${kit_version}" kit_version)
+string(REPLACE "VERSION " "" kit_version "${kit_version}")
+set(usage "usage: seqgen nBase nSpread kBase kSpread mBase mSpread valueLow valueHigh \\[word \\.\\.\\.\\]\n.*change the seed.*\nexample: seqgen 5 0 3 0 2 0 0 9\n$")
 
 # Whole runs.
 e2e_case(limit_off          ARGS 5 0 3 0 2 0 0 9        STDOUT "5 3 2\n9 8 1 6 5\n")
@@ -27,12 +32,20 @@ e2e_case(every_residue_once ARGS 100000 0 2 0 100000 0 1 1000000000 STDOUT_SHA25
 e2e_case(residues_twice     ARGS 100000 0 3 0 50000 0 -1000000000 1000000000 STDOUT_SHA256 87a0a6cd5a411f7cec1bc874ef1345b4fb23953c89987c6937461d8c3cde4f5e)
 e2e_case(heavy_whole_range  ARGS 100000 0 100000 0 100000 0 -2147483648 2147483647 STDOUT_SHA256 2fd7e4ebf83576fd37a5e9a7355a564cf7ed8b92d99e9e5c8e353a0eb9750908)
 
+# A single --help, -h or --version asks for a text; among other words it is
+# one more word of the seed.
+e2e_case(help               ARGS --help                 STDOUT_MATCHES "^${usage}")
+e2e_case(help_short         ARGS -h                     STDOUT_MATCHES "^${usage}")
+e2e_case(version            ARGS --version              STDOUT "seqgen ${kit_version}\n")
+e2e_case(help_as_seed_word  ARGS 5 0 3 0 2 0 0 9 --help STDOUT "5 3 2\n2 6 1 1 3\n")
+e2e_case(help_and_more      ARGS --help x               EXIT 3 STDERR_MATCHES "^FAIL seqgen needs 8 arguments, got 2\nusage: ")
+e2e_case(version_and_more   ARGS --version --help       EXIT 3 STDERR_MATCHES "^FAIL seqgen needs 8 arguments, got 2\nusage: ")
+
 # Failures: standard output stays empty.
 e2e_case(negative_spread    ARGS 5 -1 3 0 2 0 0 9       EXIT 3 STDERR "${positive}")
 e2e_case(empty_range        ARGS 5 0 3 0 2 0 9 0        EXIT 3 STDERR "${positive}")
 e2e_case(first_failure_wins ARGS 5 0 3 -1 2 0 9 0       EXIT 3 STDERR "${positive}")
-e2e_case(no_arguments       EXIT 3
-    STDERR_MATCHES "^FAIL seqgen needs 8 arguments, got 0\nusage: seqgen nBase nSpread kBase kSpread mBase mSpread valueLow valueHigh \\[word \\.\\.\\.\\]\n.*change the seed.*\nexample: seqgen 5 0 3 0 2 0 0 9\n$")
+e2e_case(no_arguments       EXIT 3 STDERR_MATCHES "^FAIL seqgen needs 8 arguments, got 0\n${usage}")
 e2e_case(seven_arguments    ARGS 5 0 3 0 2 0 0          EXIT 3
     STDERR_MATCHES "^FAIL seqgen needs 8 arguments, got 7\nusage: ")
 e2e_case(argument_too_large ARGS 5 0 3 0 2 0 0 99999999999 EXIT 3
@@ -50,6 +63,8 @@ endif()
 if(EXISTS /bin/sh)
     e2e_case(closed_stdout  ARGS 5 0 3 0 2 0 0 9        EXIT 3 STDOUT_CLOSED
         STDERR "FAIL the test could not be written to standard output\n")
+    e2e_case(version_closed_stdout ARGS --version        EXIT 3 STDOUT_CLOSED
+        STDERR "FAIL the version could not be written to standard output\n")
     # Standard input is never read, and a missing one changes nothing.
     e2e_case(closed_stdin   ARGS 5 0 3 0 2 0 0 9        STDIN_CLOSED STDOUT "5 3 2\n9 8 1 6 5\n")
 endif()
