@@ -1,0 +1,102 @@
+# Writes the whole generator as one source file, for contest systems that
+# compile a single uploaded file:
+#
+#   cmake -DSOURCE_DIR=<seqgen/> -DVERSION=<x.y.z> -DOUTPUT=<file> -P single_source.cmake
+#
+# Run by the build's single-source target. The headers of seqgen/ come first,
+# each after the headers it includes, then its sources, alphabetically, with
+# main.cpp last. Each file sits under a banner naming it; its own includes
+# of seqgen/ headers and its "#pragma once" are dropped, standard includes
+# stay where they are. The output is a function of the sources alone.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(required SOURCE_DIR VERSION OUTPUT)
+    if(NOT DEFINED ${required})
+        message(FATAL_ERROR "single_source.cmake needs -D${required}=...")
+    endif()
+endforeach()
+
+# The text of one file of seqgen/; version.h is made from version.h.in.
+function(read_part name var)
+    if(name STREQUAL "version.h")
+        file(READ "${SOURCE_DIR}/version.h.in" text)
+        set(PROJECT_VERSION "${VERSION}")
+        string(CONFIGURE "${text}" text @ONLY)
+    elseif(EXISTS "${SOURCE_DIR}/${name}")
+        file(READ "${SOURCE_DIR}/${name}" text)
+    else()
+        message(FATAL_ERROR "seqgen/${name} is included but does not exist")
+    endif()
+    set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(local_includes text var)
+    string(REGEX MATCHALL "\n#include \"[^\"\n]+\"" found "\n${text}")
+    set(names "")
+    foreach(line IN LISTS found)
+        string(REGEX REPLACE "^\n#include \"([^\"]+)\"$" "\\1" name "${line}")
+        list(APPEND names "${name}")
+    endforeach()
+    set(${var} "${names}" PARENT_SCOPE)
+endfunction()
+
+# Appends `name` to the list `headers` after every header it includes.
+function(order_header name)
+    if(name IN_LIST headers OR name IN_LIST visiting)
+        return()
+    endif()
+    list(APPEND visiting "${name}")
+    read_part("${name}" text)
+    local_includes("${text}" included)
+    foreach(dependency IN LISTS included)
+        order_header("${dependency}")
+    endforeach()
+    list(APPEND headers "${name}")
+    set(headers "${headers}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.cpp")
+list(SORT sources)
+list(REMOVE_ITEM sources main.cpp)
+list(APPEND sources main.cpp)
+
+set(headers "")
+foreach(source IN LISTS sources)
+    read_part("${source}" text)
+    local_includes("${text}" included)
+    foreach(header IN LISTS included)
+        order_header("${header}")
+    endforeach()
+endforeach()
+
+string(REPEAT "-" 76 rule)
+set(out "// seqgen ${VERSION}: the whole test generator in one source file, for a contest
+// system that compiles one uploaded file, such as
+//   g++ -O2 -std=c++17 -static seqgen.cpp -o seqgen
+// It needs nothing but the C++17 standard library.
+//
+// Generated from the files of seqgen/ by cmake/single_source.cmake (the
+// build's single-source target). Do not edit it: change those files and
+// generate it again.
+")
+foreach(part IN LISTS headers sources)
+    read_part("${part}" text)
+    set(origin "seqgen/${part}")
+    if(part STREQUAL "version.h")
+        set(origin "seqgen/version.h.in, with the version filled in")
+    endif()
+    string(REGEX REPLACE "\n#include \"[^\"\n]+\"[^\n]*" "" text "\n${text}")
+    string(REGEX REPLACE "\n#pragma once[^\n]*" "" text "${text}")
+    string(REGEX REPLACE "\n\n\n+" "\n\n" text "${text}")
+    string(REGEX REPLACE "^\n+" "" text "${text}")
+    string(APPEND out "\n// ${rule}\n// ${origin}\n// ${rule}\n\n${text}")
+endforeach()
+
+# Written only when it changes, so that an unchanged file keeps its time.
+set(previous "")
+if(EXISTS "${OUTPUT}")
+    file(READ "${OUTPUT}" previous)
+endif()
+if(NOT previous STREQUAL out)
+    file(WRITE "${OUTPUT}" "${out}")
+endif()

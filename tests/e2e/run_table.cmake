@@ -1,0 +1,38 @@
+# Runs every case of an end-to-end table against one program, one case after
+# another, for programs built outside this project's build (such as the
+# single-source builds that CI makes with contest systems' compile lines):
+#
+#   cmake -DTABLE=<table.cmake> -DPROGRAM=<path> [-DLAUNCHER="<command> <args>"]
+#         [-DE2E_WINDOWS=ON] -P run_table.cmake
+#
+# Each case runs through run_case.cmake, as under CTest. Prints the output of
+# every failed case and a count; fails when any case failed.
+cmake_minimum_required(VERSION 3.25)
+
+set(names "")
+function(e2e_case name)
+    set(names "${names};${name}" PARENT_SCOPE)
+endfunction()
+include("${TABLE}")
+list(REMOVE_ITEM names "")
+
+set(passed 0)
+set(failed "")
+foreach(name IN LISTS names)
+    execute_process(COMMAND "${CMAKE_COMMAND}" "-DTABLE=${TABLE}" "-DCASE=${name}" "-DPROGRAM=${PROGRAM}"
+            "-DLAUNCHER=${LAUNCHER}" "-DE2E_WINDOWS=${E2E_WINDOWS}" -P "${CMAKE_CURRENT_LIST_DIR}/run_case.cmake"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(rc EQUAL 0)
+        math(EXPR passed "${passed} + 1")
+    else()
+        message("---- ${name} failed:\n${output}")
+        list(APPEND failed "${name}")
+    endif()
+endforeach()
+
+get_filename_component(table_name "${TABLE}" NAME)
+list(LENGTH names total)
+if(failed)
+    message(FATAL_ERROR "${table_name} on ${PROGRAM}: ${passed} of ${total} cases passed; failed: ${failed}")
+endif()
+message("${table_name} on ${PROGRAM}: all ${total} cases passed")
