@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# console_colours.sh SEQGEN_EXE: checks the colours of a failure on a real
+# console. wine attached to a terminal renders console text attributes as
+# terminal colour sequences, so the Windows seqgen runs under wine in a
+# detached tmux pane and the pane is read back with its attributes: "FAIL "
+# must be light red, the message after it not red, and the exit code 3.
+# Needs wine64 and tmux; every wait is bounded, and any trouble fails clearly.
+set -euo pipefail
+program="${1:?usage: console_colours.sh SEQGEN_EXE}"
+wine=/usr/lib/wine/wine64
+message="random_t::next(long long n): n must be positive"
+socket="seqgen-colours-$$"
+tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
+trap 'tmux_ kill-server 2>/dev/null || true' EXIT
+
+fail() {
+    echo "console colours: $*" >&2
+    exit 1
+}
+
+command -v tmux >/dev/null || fail "tmux is not installed"
+[ -x "$wine" ] || fail "$wine is not installed"
+[ -f "$program" ] || fail "no program at $program"
+
+# The pane stays after the program ends, so that its exit code can be read.
+tmux_ start-server \; set-option -g remain-on-exit on \; \
+    new-session -d -x 200 -y 10 "env WINEDEBUG=-all $wine '$program' 5 -1 3 0 2 0 0 9" ||
+    fail "tmux could not start a pane"
+
+for _ in $(seq 1 240); do  # 60 s at most
+    [ "$(tmux_ display-message -p '#{pane_dead}')" = 1 ] && break
+    sleep 0.25
+done
+[ "$(tmux_ display-message -p '#{pane_dead}')" = 1 ] ||
+    fail "wine did not end within 60 s; the pane shows:"$'\n'"$(tmux_ capture-pane -p)"
+
+status=$(tmux_ display-message -p '#{pane_dead_status}')
+# From the start of the history: wine may scroll the text off the visible screen.
+screen=$(tmux_ capture-pane -e -p -S -)
+shown=$(printf '%s\n' "$screen" | grep -F "FAIL " || true)
+[ "$status" = 3 ] || fail "exit code ${status}, expected 3"
+[ -n "$shown" ] || fail "no failure on the console; it shows:"$'\n'"$(printf '%s' "$screen" | cat -v)"
+
+esc=$'\e'
+# Light red is SGR 91; light grey, the console's default, comes out as the
+# default foreground (39) or as white (37).
+red_fail="${esc}[91mFAIL "
+case "$shown" in
+"${red_fail}${esc}[39m${message}"* | "${red_fail}${esc}[37m${message}"*) ;;
+*) fail "expected \"FAIL \" in light red and the message after it not red; the console shows:"$'\n'"$(printf '%s' "$shown" | cat -v)" ;;
+esac
+echo "console colours: \"FAIL \" in light red, the message in light grey, exit code 3"
