@@ -176,6 +176,53 @@ void registerGen(int argc, const char* const argv[], int randomGeneratorVersion)
 [[noreturn]] void failExit(const std::string& message);
 
 // ----------------------------------------------------------------------------
+// seqgen/fixed_divisor.h
+// ----------------------------------------------------------------------------
+
+// Exact remainders by a divisor fixed for a whole run, without a division
+// per remainder: a hardware 64-bit division takes tens of cycles, and the
+// generator takes a remainder for every draw under the same bound.
+
+#include <cstdint>
+
+// The high 64 bits of the 128-bit product a * b.
+inline std::uint64_t multiplyHigh(std::uint64_t a, std::uint64_t b) {
+#ifdef __SIZEOF_INT128__
+    __extension__ typedef unsigned __int128 Wide;  // __extension__: no -Wpedantic note
+    return static_cast<std::uint64_t>((static_cast<Wide>(a) * b) >> 64);
+#else
+    // Schoolbook on 32-bit halves; no partial sum below can overflow.
+    const std::uint64_t aLow = a & 0xFFFFFFFFu, aHigh = a >> 32;
+    const std::uint64_t bLow = b & 0xFFFFFFFFu, bHigh = b >> 32;
+    const std::uint64_t lowLow = aLow * bLow;
+    const std::uint64_t highLow = aHigh * bLow;
+    const std::uint64_t lowHigh = aLow * bHigh;
+    const std::uint64_t middle = (lowLow >> 32) + (highLow & 0xFFFFFFFFu) + (lowHigh & 0xFFFFFFFFu);
+    return aHigh * bHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32);
+#endif
+}
+
+// Remainders by d (1 <= d < 2^63) through a reciprocal computed once
+// (Barrett's reduction). With r = floor((2^64 - 1) / d), q = floor(a * r / 2^64)
+// is floor(a / d) or one less for every a < 2^64, so a - q * d lies in [0, 2d)
+// and one conditional subtraction makes it exact.
+class FixedDivisor {
+public:
+    explicit FixedDivisor(std::uint64_t d) : divisor_(d), reciprocal_(~std::uint64_t{0} / d) {}
+
+    std::uint64_t divisor() const { return divisor_; }
+
+    std::uint64_t remainder(std::uint64_t a) const {
+        const std::uint64_t r = a - multiplyHigh(a, reciprocal_) * divisor_;
+        return r >= divisor_ ? r - divisor_ : r;
+    }
+
+private:
+    std::uint64_t divisor_;
+    std::uint64_t reciprocal_;
+};
+
+// ----------------------------------------------------------------------------
 // seqgen/random_source.h
 // ----------------------------------------------------------------------------
 
@@ -190,23 +237,29 @@ void registerGen(int argc, const char* const argv[], int randomGeneratorVersion)
 // every other value 32 bits. -1 until registerGen stores its argument.
 extern std::int32_t __kit_random_generator_version;
 
-// A positive draw bound together with its rejection limit, so that a loop
-// drawing many values under one bound divides only once. of() is the only way
-// to make one, so a bound below 1 or a limit that does not fit it cannot exist.
+// A positive draw bound together with its rejection limit and the reciprocal
+// that takes remainders by it, so that a loop drawing many values under one
+// bound divides only once. of() is the only way to make one, so a bound below
+// 1 or a limit that does not fit it cannot exist.
 class DrawBound {
 public:
     // Empty when n is 0 or negative: no draw can be made below it.
     static std::optional<DrawBound> of(std::int64_t n);
 
-    std::int64_t n() const { return n_; }
+    std::int64_t n() const { return static_cast<std::int64_t>(divisor_.divisor()); }
     // The largest multiple of n not above 2^63 - 1: draws at or above it are
     // rejected, so that every remainder is equally likely.
     std::int64_t limit() const { return limit_; }
+    // bits mod n, for 0 <= bits.
+    std::int64_t remainder(std::int64_t bits) const {
+        return static_cast<std::int64_t>(divisor_.remainder(static_cast<std::uint64_t>(bits)));
+    }
 
 private:
-    DrawBound(std::int64_t n, std::int64_t limit) : n_(n), limit_(limit) {}
+    DrawBound(std::int64_t n, std::int64_t limit)
+        : divisor_(static_cast<std::uint64_t>(n)), limit_(limit) {}
 
-    std::int64_t n_;
+    FixedDivisor divisor_;
     std::int64_t limit_;
 };
 
@@ -244,19 +297,37 @@ public:
         do {
             bits = compositeBits();
         } while (bits >= bound.limit());
-        return bits % bound.n();
+        return bound.remainder(bits);
     }
 
     std::uint64_t currentSeed() const { return seed; }
+
+    // j steps of the engine at once, in closed form:
+    // s(t + j) = A^j * s(t) + C * (A^(j-1) + ... + A + 1), all mod 2^48.
+    struct Jump {
+        std::uint64_t multiplier, addend;
+    };
+    static constexpr Jump jumpOf(int steps) {
+        Jump jump{1, 0};
+        for (int i = 0; i < steps; ++i)
+            jump = {(jump.multiplier * multiplier) & mask, (jump.addend * multiplier + addend) & mask};
+        return jump;
+    }
 
 private:
     std::uint64_t step() { return seed = (seed * multiplier + addend) & mask; }
 
     // 63 bits: the top 31 bits of one state above the top 32 (or 31, with
-    // version 0) bits of the next.
+    // version 0) bits of the next. Both states are computed from the current
+    // one, so the second multiplication need not wait for the first: the
+    // chain of states, which every draw waits on, grows by one multiplication
+    // per composite draw instead of two.
     std::int64_t compositeBits() {
-        const std::uint64_t high = step() >> 17;
-        const std::uint64_t low = step() >> (__kit_random_generator_version != 0 ? 16 : 17);
+        constexpr Jump twoSteps = jumpOf(2);
+        const std::uint64_t first = (seed * multiplier + addend) & mask;
+        seed = (seed * twoSteps.multiplier + twoSteps.addend) & mask;
+        const std::uint64_t high = first >> 17;
+        const std::uint64_t low = seed >> (__kit_random_generator_version != 0 ? 16 : 17);
         return static_cast<std::int64_t>((high << 32) ^ low);
     }
 
@@ -274,7 +345,9 @@ extern random_t rnd;
 // counting alone (n <= (k - 1) * m), shuffled by a swap pass.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 constexpr std::int32_t maxCount = 100000;
@@ -291,7 +364,144 @@ struct GeneratedTest {
 Outcome<GeneratedTest> generateTest(const GeneratorArguments& arguments, random_t& rng);
 
 // The two output lines: "n k m\n" and the values separated by spaces, "\n".
+// writeTest hands them to `write` in pieces, the first line whole and alone,
+// the second in chunks of at most 64 KiB; it stops and returns false as soon
+// as `write` does. formatTest returns the whole text.
+bool writeTest(const GeneratedTest& test, const std::function<bool(std::string_view)>& write);
 std::string formatTest(const GeneratedTest& test);
+
+// ----------------------------------------------------------------------------
+// seqgen/decimal_text.h
+// ----------------------------------------------------------------------------
+
+// Plain decimals of 32-bit integers ("-" for negatives, no padding), as
+// std::to_chars writes them, in about half its time: the heavy tests are
+// mostly formatting once the draws are cheap.
+
+#include <cstdint>
+#include <cstring>
+
+namespace decimal_text {
+
+// The most a value takes: "-2147483648".
+constexpr int widest = 11;
+
+// "00", "01", ..., "99": two digits per table read instead of one.
+inline constexpr char digitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+inline void putPair(char* out, std::uint32_t pair) {
+    std::memcpy(out, digitPairs + 2 * pair, 2);
+}
+
+// u < 10^8, with no leading zeros; returns the end.
+inline char* putShort(char* out, std::uint32_t u) {
+    int length = 1;
+    for (std::uint32_t power = 10; length < 8 && u >= power; power *= 10)
+        ++length;
+    char* const end = out + length;
+    char* p = end;
+    for (; u >= 100; u /= 100) {
+        p -= 2;
+        putPair(p, u % 100);
+    }
+    if (u >= 10)
+        putPair(p - 2, u);
+    else
+        p[-1] = static_cast<char>('0' + u);
+    return end;
+}
+
+// Exactly eight digits of u < 10^8, leading zeros included. y = u * c, with
+// c = ceil(2^57 / 10^6), is u / 10^6 in fixed point with 57 fraction bits:
+// its integer part is the first pair of digits, and each multiplication of
+// the fraction by 100 brings the next pair into the integer part. No step
+// overflows 64 bits (100 * 2^57 < 2^64), and the error of c, carried through
+// three such multiplications, stays below one unit of the last pair for every
+// u < 10^8 (u * (c - 2^57 / 10^6) * 10^6 < 2^57), so every digit is exact.
+inline void putEightDigits(char* out, std::uint32_t u) {
+    constexpr std::uint64_t scale = 144115188076;  // ceil(2^57 / 10^6)
+    constexpr std::uint64_t fraction = (std::uint64_t{1} << 57) - 1;
+    std::uint64_t y = u * scale;
+    putPair(out, static_cast<std::uint32_t>(y >> 57));
+    for (int i = 2; i < 8; i += 2) {
+        y = (y & fraction) * 100;
+        putPair(out + i, static_cast<std::uint32_t>(y >> 57));
+    }
+}
+
+// Writes value at out (room for `widest` bytes) and returns the end.
+inline char* put(char* out, std::int32_t value) {
+    // The magnitude in unsigned arithmetic: -(-2^31) does not fit an int32_t.
+    std::uint32_t u = static_cast<std::uint32_t>(value);
+    if (value < 0) {
+        *out++ = '-';
+        u = 0u - u;
+    }
+    if (u < 100000000u)
+        return putShort(out, u);
+    // Nine or ten digits, as most values of a wide range have.
+    const std::uint32_t high = u / 100000000u;  // 1 to 42
+    if (high < 10) {
+        *out++ = static_cast<char>('0' + high);
+    } else {
+        putPair(out, high);
+        out += 2;
+    }
+    putEightDigits(out, u - high * 100000000u);
+    return out + 8;
+}
+
+}  // namespace decimal_text
+
+// ----------------------------------------------------------------------------
+// seqgen/residue_counters.h
+// ----------------------------------------------------------------------------
+
+// How many kept values each residue has, with a ceiling on each count.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The counts are packed into 64-bit words, each in the fewest bits that hold
+// the ceiling (1, 2, 4, 8, 16 or 32). The value loop reads one count at a
+// random place for every draw, so their size decides its speed: for 100000
+// residues with k = 2 the counts take 12.5 KiB, which stays in the first
+// level of cache, where 32-bit counts (400 KiB) would not.
+class ResidueCounters {
+public:
+    // Counts of residues 0 .. residues - 1, all 0, none to pass `ceiling`
+    // (below 2^32).
+    ResidueCounters(std::uint32_t residues, std::uint32_t ceiling) : ceiling_(ceiling) {
+        while (bitsShift_ < 5 && (std::uint64_t{1} << (1u << bitsShift_)) <= ceiling)
+            ++bitsShift_;
+        slotsShift_ = 6 - bitsShift_;
+        const std::size_t slotsPerWord = std::size_t{1} << slotsShift_;
+        words_.assign((residues + slotsPerWord - 1) / slotsPerWord, 0);
+    }
+
+    // Adds one to the count of `residue` unless it is at the ceiling; true
+    // when it did. No branch: whether a residue has room is a coin toss that
+    // the processor could not predict.
+    bool addIfRoom(std::uint32_t residue) {
+        std::uint64_t& word = words_[residue >> slotsShift_];
+        const unsigned shift = (residue & ((1u << slotsShift_) - 1)) << bitsShift_;
+        const std::uint64_t fieldMask = (std::uint64_t{2} << ((1u << bitsShift_) - 1)) - 1;
+        const bool room = ((word >> shift) & fieldMask) < ceiling_;
+        // A count below the ceiling, plus one, still fits its field.
+        word += std::uint64_t{room} << shift;
+        return room;
+    }
+
+private:
+    std::uint32_t ceiling_;
+    unsigned bitsShift_ = 0;   // each count takes 2^bitsShift_ bits
+    unsigned slotsShift_ = 6;  // each word holds 2^slotsShift_ counts
+    std::vector<std::uint64_t> words_;
+};
 
 // ----------------------------------------------------------------------------
 // seqgen/version.h.in, with the version filled in
@@ -461,7 +671,6 @@ void failExit(const std::string& message) {
 // ----------------------------------------------------------------------------
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -487,6 +696,78 @@ std::string unreachableCountMessage(const GeneratedTest& test, const GeneratorAr
            "] with k = " + std::to_string(test.k) + " and m = " + std::to_string(test.m) +
            ": the range reaches " + std::to_string(residues) + " of the " + std::to_string(test.m) +
            " residues, and each takes at most k - 1 = " + std::to_string(test.k - 1) + " values";
+}
+
+// Draws come in blocks: the chain of engine states is computed first, with
+// nothing else in the way, and the block's values are used after. Mixing the
+// two in one loop made every draw wait on the memory that the previous one
+// touched; split, the processor overlaps them (the shuffle alone runs about
+// twice as fast).
+constexpr std::size_t drawBlock = 64;
+
+// n values valueLow + d, d uniform below the span, every one kept.
+void drawFreeValues(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t valueLow,
+                    const DrawBound& span, random_t& rng) {
+    values.resize(static_cast<std::size_t>(n));
+    for (std::int32_t& value : values)
+        value = static_cast<std::int32_t>(valueLow + rng.next(span));
+}
+
+// Values valueLow + d until n are kept, each kept only while its residue
+// modulo m has fewer than perResidue kept values.
+void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t m,
+                       std::int32_t perResidue, std::int32_t valueLow, const DrawBound& span,
+                       random_t& rng) {
+    // The residue of valueLow + d is that of (valueLow mod m) + (d mod m),
+    // which is below 2m: one multiply-and-shift remainder and at most one
+    // subtraction per draw, no signed division.
+    const FixedDivisor modulus(static_cast<std::uint64_t>(m));
+    const std::uint64_t lowResidue = static_cast<std::uint64_t>((valueLow % m + m) % m);
+    const auto residueOf = [&](std::int64_t d) {
+        const std::uint64_t r = lowResidue + modulus.remainder(static_cast<std::uint64_t>(d));
+        return static_cast<std::uint32_t>(r >= modulus.divisor() ? r - modulus.divisor() : r);
+    };
+    ResidueCounters counts(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(perResidue));
+
+    // How many draws the loop takes is known only when it has taken them. A
+    // block may draw past the last one kept: the engine goes back to the
+    // state that followed it, so the draws after it are made again by the
+    // shuffle, as if never drawn here.
+    std::int64_t block[drawBlock];
+    random_t stateAfter[drawBlock];
+    // Every candidate is written to the next free place and kept by moving
+    // past it when its residue has room, without a branch; the list has one
+    // spare place for the last candidate written.
+    values.resize(static_cast<std::size_t>(n) + 1);
+    std::size_t kept = 0;
+    while (kept < static_cast<std::size_t>(n)) {
+        for (std::size_t i = 0; i < drawBlock; ++i) {
+            block[i] = rng.next(span);
+            stateAfter[i] = rng;
+        }
+        for (std::size_t i = 0; i < drawBlock; ++i) {
+            values[kept] = static_cast<std::int32_t>(valueLow + block[i]);
+            kept += counts.addIfRoom(residueOf(block[i]));
+            if (kept == static_cast<std::size_t>(n)) {
+                rng = stateAfter[i];
+                break;
+            }
+        }
+    }
+    values.pop_back();
+}
+
+// Not Fisher-Yates: every position draws its partner from the whole list.
+void shuffle(std::vector<std::int32_t>& values, random_t& rng) {
+    const DrawBound wholeList = *DrawBound::of(static_cast<std::int64_t>(values.size()));
+    std::size_t partners[drawBlock];
+    for (std::size_t start = 0; start < values.size(); start += drawBlock) {
+        const std::size_t count = std::min(drawBlock, values.size() - start);
+        for (std::size_t i = 0; i < count; ++i)
+            partners[i] = static_cast<std::size_t>(rng.next(wholeList));
+        for (std::size_t i = 0; i < count; ++i)
+            std::swap(values[start + i], values[partners[i]]);
+    }
 }
 
 }  // namespace
@@ -523,48 +804,49 @@ Outcome<GeneratedTest> generateTest(const GeneratorArguments& arguments, random_
     if (limited && perResidue * residues < test.n)
         return Failure{unreachableCountMessage(test, arguments, residues)};
 
-    std::vector<std::int32_t>& values = test.values;
-    values.reserve(static_cast<std::size_t>(test.n));
-    const auto drawValue = [&] {
-        return static_cast<std::int32_t>(arguments.valueLow + rng.next(*valueBound));
-    };
-    if (!limited) {
-        for (std::int32_t i = 0; i < test.n; ++i)
-            values.push_back(drawValue());
-    } else {
-        std::vector<std::int32_t> residueCount(static_cast<std::size_t>(test.m), 0);
-        while (values.size() < static_cast<std::size_t>(test.n)) {
-            const std::int32_t x = drawValue();
-            std::int32_t& c = residueCount[static_cast<std::size_t>((x % test.m + test.m) % test.m)];
-            if (c + 1 < test.k) {
-                values.push_back(x);
-                ++c;
-            }
-        }
-    }
-
-    // Not Fisher-Yates: every position draws its partner from the whole list.
-    const DrawBound wholeList = *DrawBound::of(test.n);
-    for (std::int32_t& entry : values)
-        std::swap(entry, values[static_cast<std::size_t>(rng.next(wholeList))]);
-
+    if (limited)
+        drawLimitedValues(test.values, test.n, test.m, test.k - 1, arguments.valueLow, *valueBound, rng);
+    else
+        drawFreeValues(test.values, test.n, arguments.valueLow, *valueBound, rng);
+    shuffle(test.values, rng);
     return test;
 }
 
+bool writeTest(const GeneratedTest& test, const std::function<bool(std::string_view)>& write) {
+    char first[3 * (decimal_text::widest + 1)];
+    char* out = first;
+    for (const std::int32_t number : {test.n, test.k, test.m}) {
+        out = decimal_text::put(out, number);
+        *out++ = ' ';
+    }
+    out[-1] = '\n';
+    if (!write(std::string_view(first, static_cast<std::size_t>(out - first))))
+        return false;
+
+    // The second line goes out in chunks, so that its text never takes more
+    // memory than one chunk, however long the test.
+    constexpr std::size_t chunkSize = std::size_t{1} << 16;
+    constexpr std::size_t room = decimal_text::widest + 1;
+    char chunk[chunkSize];
+    out = chunk;
+    for (std::size_t i = 0; i < test.values.size(); ++i) {
+        if (static_cast<std::size_t>(chunk + chunkSize - out) < room) {
+            if (!write(std::string_view(chunk, static_cast<std::size_t>(out - chunk))))
+                return false;
+            out = chunk;
+        }
+        out = decimal_text::put(out, test.values[i]);
+        *out++ = i + 1 < test.values.size() ? ' ' : '\n';
+    }
+    return write(std::string_view(chunk, static_cast<std::size_t>(out - chunk)));
+}
+
 std::string formatTest(const GeneratedTest& test) {
-    constexpr std::size_t widest = 12;  // "-2147483648" and its separator
-    std::string text(widest * (3 + test.values.size()), '\0');
-    char* out = text.data();
-    const auto put = [&](std::int32_t value, char separator) {
-        out = std::to_chars(out, out + widest, value).ptr;
-        *out++ = separator;
-    };
-    put(test.n, ' ');
-    put(test.k, ' ');
-    put(test.m, '\n');
-    for (std::size_t i = 0; i < test.values.size(); ++i)
-        put(test.values[i], i + 1 < test.values.size() ? ' ' : '\n');
-    text.resize(static_cast<std::size_t>(out - text.data()));
+    std::string text;
+    writeTest(test, [&text](std::string_view piece) {
+        text += piece;
+        return true;
+    });
     return text;
 }
 
@@ -744,14 +1026,9 @@ int main(int argc, char* argv[]) {
 
     const Outcome<GeneratorArguments> arguments = readGeneratorArguments(argc, argv);
     const Outcome<GeneratedTest> test = generateTest(valueOrFailExit(arguments), rnd);
-    const std::string text = formatTest(valueOrFailExit(test));
-
-    // Each line is flushed on its own; the check after the last flush also
-    // catches a failed write of the first.
-    const std::size_t firstLineLength = text.find('\n') + 1;
-    std::fwrite(text.data(), 1, firstLineLength, stdout);
-    std::fflush(stdout);
-    if (!writeOut(std::string_view(text).substr(firstLineLength)))
+    // Each piece is flushed as it goes: the first line on its own, as soon
+    // as it is formatted.
+    if (!writeTest(valueOrFailExit(test), writeOut))
         failExit("the test could not be written to standard output");
     return 0;
 }

@@ -1,7 +1,10 @@
 #include "generation.h"
 
+#include "decimal_text.h"
+#include "fixed_divisor.h"
+#include "residue_counters.h"
+
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -27,6 +30,78 @@ std::string unreachableCountMessage(const GeneratedTest& test, const GeneratorAr
            "] with k = " + std::to_string(test.k) + " and m = " + std::to_string(test.m) +
            ": the range reaches " + std::to_string(residues) + " of the " + std::to_string(test.m) +
            " residues, and each takes at most k - 1 = " + std::to_string(test.k - 1) + " values";
+}
+
+// Draws come in blocks: the chain of engine states is computed first, with
+// nothing else in the way, and the block's values are used after. Mixing the
+// two in one loop made every draw wait on the memory that the previous one
+// touched; split, the processor overlaps them (the shuffle alone runs about
+// twice as fast).
+constexpr std::size_t drawBlock = 64;
+
+// n values valueLow + d, d uniform below the span, every one kept.
+void drawFreeValues(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t valueLow,
+                    const DrawBound& span, random_t& rng) {
+    values.resize(static_cast<std::size_t>(n));
+    for (std::int32_t& value : values)
+        value = static_cast<std::int32_t>(valueLow + rng.next(span));
+}
+
+// Values valueLow + d until n are kept, each kept only while its residue
+// modulo m has fewer than perResidue kept values.
+void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t m,
+                       std::int32_t perResidue, std::int32_t valueLow, const DrawBound& span,
+                       random_t& rng) {
+    // The residue of valueLow + d is that of (valueLow mod m) + (d mod m),
+    // which is below 2m: one multiply-and-shift remainder and at most one
+    // subtraction per draw, no signed division.
+    const FixedDivisor modulus(static_cast<std::uint64_t>(m));
+    const std::uint64_t lowResidue = static_cast<std::uint64_t>((valueLow % m + m) % m);
+    const auto residueOf = [&](std::int64_t d) {
+        const std::uint64_t r = lowResidue + modulus.remainder(static_cast<std::uint64_t>(d));
+        return static_cast<std::uint32_t>(r >= modulus.divisor() ? r - modulus.divisor() : r);
+    };
+    ResidueCounters counts(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(perResidue));
+
+    // How many draws the loop takes is known only when it has taken them. A
+    // block may draw past the last one kept: the engine goes back to the
+    // state that followed it, so the draws after it are made again by the
+    // shuffle, as if never drawn here.
+    std::int64_t block[drawBlock];
+    random_t stateAfter[drawBlock];
+    // Every candidate is written to the next free place and kept by moving
+    // past it when its residue has room, without a branch; the list has one
+    // spare place for the last candidate written.
+    values.resize(static_cast<std::size_t>(n) + 1);
+    std::size_t kept = 0;
+    while (kept < static_cast<std::size_t>(n)) {
+        for (std::size_t i = 0; i < drawBlock; ++i) {
+            block[i] = rng.next(span);
+            stateAfter[i] = rng;
+        }
+        for (std::size_t i = 0; i < drawBlock; ++i) {
+            values[kept] = static_cast<std::int32_t>(valueLow + block[i]);
+            kept += counts.addIfRoom(residueOf(block[i]));
+            if (kept == static_cast<std::size_t>(n)) {
+                rng = stateAfter[i];
+                break;
+            }
+        }
+    }
+    values.pop_back();
+}
+
+// Not Fisher-Yates: every position draws its partner from the whole list.
+void shuffle(std::vector<std::int32_t>& values, random_t& rng) {
+    const DrawBound wholeList = *DrawBound::of(static_cast<std::int64_t>(values.size()));
+    std::size_t partners[drawBlock];
+    for (std::size_t start = 0; start < values.size(); start += drawBlock) {
+        const std::size_t count = std::min(drawBlock, values.size() - start);
+        for (std::size_t i = 0; i < count; ++i)
+            partners[i] = static_cast<std::size_t>(rng.next(wholeList));
+        for (std::size_t i = 0; i < count; ++i)
+            std::swap(values[start + i], values[partners[i]]);
+    }
 }
 
 }  // namespace
@@ -63,47 +138,48 @@ Outcome<GeneratedTest> generateTest(const GeneratorArguments& arguments, random_
     if (limited && perResidue * residues < test.n)
         return Failure{unreachableCountMessage(test, arguments, residues)};
 
-    std::vector<std::int32_t>& values = test.values;
-    values.reserve(static_cast<std::size_t>(test.n));
-    const auto drawValue = [&] {
-        return static_cast<std::int32_t>(arguments.valueLow + rng.next(*valueBound));
-    };
-    if (!limited) {
-        for (std::int32_t i = 0; i < test.n; ++i)
-            values.push_back(drawValue());
-    } else {
-        std::vector<std::int32_t> residueCount(static_cast<std::size_t>(test.m), 0);
-        while (values.size() < static_cast<std::size_t>(test.n)) {
-            const std::int32_t x = drawValue();
-            std::int32_t& c = residueCount[static_cast<std::size_t>((x % test.m + test.m) % test.m)];
-            if (c + 1 < test.k) {
-                values.push_back(x);
-                ++c;
-            }
-        }
-    }
-
-    // Not Fisher-Yates: every position draws its partner from the whole list.
-    const DrawBound wholeList = *DrawBound::of(test.n);
-    for (std::int32_t& entry : values)
-        std::swap(entry, values[static_cast<std::size_t>(rng.next(wholeList))]);
-
+    if (limited)
+        drawLimitedValues(test.values, test.n, test.m, test.k - 1, arguments.valueLow, *valueBound, rng);
+    else
+        drawFreeValues(test.values, test.n, arguments.valueLow, *valueBound, rng);
+    shuffle(test.values, rng);
     return test;
 }
 
+bool writeTest(const GeneratedTest& test, const std::function<bool(std::string_view)>& write) {
+    char first[3 * (decimal_text::widest + 1)];
+    char* out = first;
+    for (const std::int32_t number : {test.n, test.k, test.m}) {
+        out = decimal_text::put(out, number);
+        *out++ = ' ';
+    }
+    out[-1] = '\n';
+    if (!write(std::string_view(first, static_cast<std::size_t>(out - first))))
+        return false;
+
+    // The second line goes out in chunks, so that its text never takes more
+    // memory than one chunk, however long the test.
+    constexpr std::size_t chunkSize = std::size_t{1} << 16;
+    constexpr std::size_t room = decimal_text::widest + 1;
+    char chunk[chunkSize];
+    out = chunk;
+    for (std::size_t i = 0; i < test.values.size(); ++i) {
+        if (static_cast<std::size_t>(chunk + chunkSize - out) < room) {
+            if (!write(std::string_view(chunk, static_cast<std::size_t>(out - chunk))))
+                return false;
+            out = chunk;
+        }
+        out = decimal_text::put(out, test.values[i]);
+        *out++ = i + 1 < test.values.size() ? ' ' : '\n';
+    }
+    return write(std::string_view(chunk, static_cast<std::size_t>(out - chunk)));
+}
+
 std::string formatTest(const GeneratedTest& test) {
-    constexpr std::size_t widest = 12;  // "-2147483648" and its separator
-    std::string text(widest * (3 + test.values.size()), '\0');
-    char* out = text.data();
-    const auto put = [&](std::int32_t value, char separator) {
-        out = std::to_chars(out, out + widest, value).ptr;
-        *out++ = separator;
-    };
-    put(test.n, ' ');
-    put(test.k, ' ');
-    put(test.m, '\n');
-    for (std::size_t i = 0; i < test.values.size(); ++i)
-        put(test.values[i], i + 1 < test.values.size() ? ' ' : '\n');
-    text.resize(static_cast<std::size_t>(out - text.data()));
+    std::string text;
+    writeTest(test, [&text](std::string_view piece) {
+        text += piece;
+        return true;
+    });
     return text;
 }

@@ -8,7 +8,9 @@
 #include "random_source.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 constexpr std::int32_t maxCount = 100000;
@@ -25,4 +27,8 @@ struct GeneratedTest {
 Outcome<GeneratedTest> generateTest(const GeneratorArguments& arguments, random_t& rng);
 
 // The two output lines: "n k m\n" and the values separated by spaces, "\n".
+// writeTest hands them to `write` in pieces, the first line whole and alone,
+// the second in chunks of at most 64 KiB; it stops and returns false as soon
+// as `write` does. formatTest returns the whole text.
+bool writeTest(const GeneratedTest& test, const std::function<bool(std::string_view)>& write);
 std::string formatTest(const GeneratedTest& test);

@@ -54,14 +54,9 @@ int main(int argc, char* argv[]) {
 
     const Outcome<GeneratorArguments> arguments = readGeneratorArguments(argc, argv);
     const Outcome<GeneratedTest> test = generateTest(valueOrFailExit(arguments), rnd);
-    const std::string text = formatTest(valueOrFailExit(test));
-
-    // Each line is flushed on its own; the check after the last flush also
-    // catches a failed write of the first.
-    const std::size_t firstLineLength = text.find('\n') + 1;
-    std::fwrite(text.data(), 1, firstLineLength, stdout);
-    std::fflush(stdout);
-    if (!writeOut(std::string_view(text).substr(firstLineLength)))
+    // Each piece is flushed as it goes: the first line on its own, as soon
+    // as it is formatted.
+    if (!writeTest(valueOrFailExit(test), writeOut))
         failExit("the test could not be written to standard output");
     return 0;
 }

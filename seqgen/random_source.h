@@ -3,6 +3,8 @@
 // the bit, so one command line gives the same test on every machine.
 #pragma once
 
+#include "fixed_divisor.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -10,23 +12,29 @@
 // every other value 32 bits. -1 until registerGen stores its argument.
 extern std::int32_t __kit_random_generator_version;
 
-// A positive draw bound together with its rejection limit, so that a loop
-// drawing many values under one bound divides only once. of() is the only way
-// to make one, so a bound below 1 or a limit that does not fit it cannot exist.
+// A positive draw bound together with its rejection limit and the reciprocal
+// that takes remainders by it, so that a loop drawing many values under one
+// bound divides only once. of() is the only way to make one, so a bound below
+// 1 or a limit that does not fit it cannot exist.
 class DrawBound {
 public:
     // Empty when n is 0 or negative: no draw can be made below it.
     static std::optional<DrawBound> of(std::int64_t n);
 
-    std::int64_t n() const { return n_; }
+    std::int64_t n() const { return static_cast<std::int64_t>(divisor_.divisor()); }
     // The largest multiple of n not above 2^63 - 1: draws at or above it are
     // rejected, so that every remainder is equally likely.
     std::int64_t limit() const { return limit_; }
+    // bits mod n, for 0 <= bits.
+    std::int64_t remainder(std::int64_t bits) const {
+        return static_cast<std::int64_t>(divisor_.remainder(static_cast<std::uint64_t>(bits)));
+    }
 
 private:
-    DrawBound(std::int64_t n, std::int64_t limit) : n_(n), limit_(limit) {}
+    DrawBound(std::int64_t n, std::int64_t limit)
+        : divisor_(static_cast<std::uint64_t>(n)), limit_(limit) {}
 
-    std::int64_t n_;
+    FixedDivisor divisor_;
     std::int64_t limit_;
 };
 
@@ -64,19 +72,37 @@ public:
         do {
             bits = compositeBits();
         } while (bits >= bound.limit());
-        return bits % bound.n();
+        return bound.remainder(bits);
     }
 
     std::uint64_t currentSeed() const { return seed; }
+
+    // j steps of the engine at once, in closed form:
+    // s(t + j) = A^j * s(t) + C * (A^(j-1) + ... + A + 1), all mod 2^48.
+    struct Jump {
+        std::uint64_t multiplier, addend;
+    };
+    static constexpr Jump jumpOf(int steps) {
+        Jump jump{1, 0};
+        for (int i = 0; i < steps; ++i)
+            jump = {(jump.multiplier * multiplier) & mask, (jump.addend * multiplier + addend) & mask};
+        return jump;
+    }
 
 private:
     std::uint64_t step() { return seed = (seed * multiplier + addend) & mask; }
 
     // 63 bits: the top 31 bits of one state above the top 32 (or 31, with
-    // version 0) bits of the next.
+    // version 0) bits of the next. Both states are computed from the current
+    // one, so the second multiplication need not wait for the first: the
+    // chain of states, which every draw waits on, grows by one multiplication
+    // per composite draw instead of two.
     std::int64_t compositeBits() {
-        const std::uint64_t high = step() >> 17;
-        const std::uint64_t low = step() >> (__kit_random_generator_version != 0 ? 16 : 17);
+        constexpr Jump twoSteps = jumpOf(2);
+        const std::uint64_t first = (seed * multiplier + addend) & mask;
+        seed = (seed * twoSteps.multiplier + twoSteps.addend) & mask;
+        const std::uint64_t high = first >> 17;
+        const std::uint64_t low = seed >> (__kit_random_generator_version != 0 ? 16 : 17);
         return static_cast<std::int64_t>((high << 32) ^ low);
     }
 

@@ -1,0 +1,43 @@
+// Exact remainders by a divisor fixed for a whole run, without a division
+// per remainder: a hardware 64-bit division takes tens of cycles, and the
+// generator takes a remainder for every draw under the same bound.
+#pragma once
+
+#include <cstdint>
+
+// The high 64 bits of the 128-bit product a * b.
+inline std::uint64_t multiplyHigh(std::uint64_t a, std::uint64_t b) {
+#ifdef __SIZEOF_INT128__
+    __extension__ typedef unsigned __int128 Wide;  // __extension__: no -Wpedantic note
+    return static_cast<std::uint64_t>((static_cast<Wide>(a) * b) >> 64);
+#else
+    // Schoolbook on 32-bit halves; no partial sum below can overflow.
+    const std::uint64_t aLow = a & 0xFFFFFFFFu, aHigh = a >> 32;
+    const std::uint64_t bLow = b & 0xFFFFFFFFu, bHigh = b >> 32;
+    const std::uint64_t lowLow = aLow * bLow;
+    const std::uint64_t highLow = aHigh * bLow;
+    const std::uint64_t lowHigh = aLow * bHigh;
+    const std::uint64_t middle = (lowLow >> 32) + (highLow & 0xFFFFFFFFu) + (lowHigh & 0xFFFFFFFFu);
+    return aHigh * bHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32);
+#endif
+}
+
+// Remainders by d (1 <= d < 2^63) through a reciprocal computed once
+// (Barrett's reduction). With r = floor((2^64 - 1) / d), q = floor(a * r / 2^64)
+// is floor(a / d) or one less for every a < 2^64, so a - q * d lies in [0, 2d)
+// and one conditional subtraction makes it exact.
+class FixedDivisor {
+public:
+    explicit FixedDivisor(std::uint64_t d) : divisor_(d), reciprocal_(~std::uint64_t{0} / d) {}
+
+    std::uint64_t divisor() const { return divisor_; }
+
+    std::uint64_t remainder(std::uint64_t a) const {
+        const std::uint64_t r = a - multiplyHigh(a, reciprocal_) * divisor_;
+        return r >= divisor_ ? r - divisor_ : r;
+    }
+
+private:
+    std::uint64_t divisor_;
+    std::uint64_t reciprocal_;
+};
