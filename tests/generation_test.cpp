@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -51,6 +52,47 @@ protected:
 std::int32_t clamped(std::int64_t v, std::int64_t low, std::int64_t high) {
     return static_cast<std::int32_t>(std::clamp(v, low, high));
 }
+
+// The generator's contract in its plainest form: one engine step at a time,
+// a division for every remainder, a 32-bit count per residue. The generator
+// reaches the same draws by shortcuts; this is what they must add up to.
+struct PlainModel {
+    std::uint64_t seed;
+
+    std::uint64_t step() { return seed = (seed * random_t::multiplier + random_t::addend) & random_t::mask; }
+
+    std::int64_t below(std::int64_t n) {
+        const std::int64_t limit = (std::numeric_limits<std::int64_t>::max() / n) * n;
+        std::int64_t bits;
+        do {
+            const std::uint64_t high = step() >> 17;
+            bits = static_cast<std::int64_t>((high << 32) ^ (step() >> 16));
+        } while (bits >= limit);
+        return bits % n;
+    }
+
+    // The values of a run that passes every check, as the contract draws them.
+    std::vector<std::int32_t> values(const GeneratorArguments& a, const GeneratedTest& parameters) {
+        for (const std::int32_t spread : {a.nSpread, a.kSpread, a.mSpread})
+            below(std::int64_t{spread} + 1);
+        const std::int32_t n = parameters.n, k = parameters.k, m = parameters.m;
+        const std::int64_t span = std::int64_t{a.valueHigh} - a.valueLow + 1;
+        const bool limited = n <= std::int64_t{k - 1} * m;
+        std::vector<std::int32_t> values;
+        std::vector<std::int32_t> count(static_cast<std::size_t>(m), 0);
+        while (values.size() < static_cast<std::size_t>(n)) {
+            const std::int32_t x = static_cast<std::int32_t>(a.valueLow + below(span));
+            std::int32_t& c = count[static_cast<std::size_t>((x % m + m) % m)];
+            if (!limited || c + 1 < k) {
+                values.push_back(x);
+                ++c;
+            }
+        }
+        for (std::int32_t i = 0; i < n; ++i)
+            std::swap(values[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(below(n))]);
+        return values;
+    }
+};
 
 TEST_F(Generation, PropertiesHoldOverManyArgumentSets) {
     std::mt19937_64 source(20261215);  // its sequence is fixed by the standard
@@ -104,6 +146,14 @@ TEST_F(Generation, PropertiesHoldOverManyArgumentSets) {
 
         const GeneratedTest again = generated(a);
         EXPECT_EQ(again.values, test.values);
+
+        // The same values and the same engine state after them as the plain
+        // model: no draw made twice, skipped or made ahead and kept.
+        random_t rng = seededFor(a);
+        generateTest(a, rng);
+        PlainModel model{seededFor(a).currentSeed()};
+        EXPECT_EQ(model.values(a, test), test.values);
+        EXPECT_EQ(model.seed, rng.currentSeed());
     }
 }
 
@@ -148,6 +198,37 @@ TEST_F(Generation, UnreachableCountFailsAfterTheParameterDrawsAlone) {
 TEST(FormatTest, WritesTwoLinesOfPlainDecimals) {
     EXPECT_EQ(formatTest({3, 2, 1, {int32Min, 0, int32Max}}), "3 2 1\n-2147483648 0 2147483647\n");
     EXPECT_EQ(formatTest({1, 1, 100000, {-5}}), "1 1 100000\n-5\n");
+}
+
+TEST(WriteTest, HandsOverTheFirstLineAloneThenChunksOfTheSecond) {
+    // Ten-digit values with signs: the widest text, about 1.2 MB.
+    GeneratedTest test{maxCount, 1, 1, {}};
+    for (std::int32_t i = 0; i < maxCount; ++i)
+        test.values.push_back(i % 2 == 0 ? int32Min + i : int32Max - i);
+    std::vector<std::string> pieces;
+    EXPECT_TRUE(writeTest(test, [&](std::string_view piece) {
+        pieces.emplace_back(piece);
+        return true;
+    }));
+    ASSERT_GT(pieces.size(), 2u);
+    EXPECT_EQ(pieces.front(), "100000 1 1\n");
+    std::string whole;
+    for (const std::string& piece : pieces) {
+        EXPECT_LE(piece.size(), std::size_t{1} << 16);
+        EXPECT_FALSE(piece.empty());
+        whole += piece;
+    }
+    EXPECT_EQ(whole, formatTest(test));
+    EXPECT_EQ(whole.substr(whole.size() - 12), " 2147383648\n");
+}
+
+TEST(WriteTest, StopsAtTheFirstPieceThatCannotBeWritten) {
+    const GeneratedTest test{maxCount, 1, 1, std::vector<std::int32_t>(maxCount, int32Min)};
+    for (const int failing : {0, 1, 3}) {
+        int offered = 0;
+        EXPECT_FALSE(writeTest(test, [&](std::string_view) { return offered++ < failing; }));
+        EXPECT_EQ(offered, failing + 1);
+    }
 }
 
 }  // namespace

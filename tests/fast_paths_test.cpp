@@ -1,0 +1,133 @@
+// The generator's shortcuts against the plain operations they stand for:
+// remainders by a reciprocal against %, packed counts against plain ones,
+// the engine's closed-form jump against single steps, and the decimal writer
+// against std::to_chars.
+#include "decimal_text.h"
+#include "fixed_divisor.h"
+#include "random_source.h"
+#include "residue_counters.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint64_t uint64Max = std::numeric_limits<std::uint64_t>::max();
+
+TEST(FixedDivisor, RemaindersEqualThoseOfDivision) {
+    std::mt19937_64 source(7);
+    const std::uint64_t divisors[] = {1, 2, 3, 7, 10, 100000, 100001, 0x7FFFFFFF, 0x80000000,
+                                      0xFFFFFFFF, 0x100000000, 0x100000001, 0x123456789ABCDEF,
+                                      0x4000000000000000, 0x7FFFFFFFFFFFFFFF};
+    for (const std::uint64_t d : divisors) {
+        SCOPED_TRACE(d);
+        const FixedDivisor divisor(d);
+        // Around the multiples of d, where a quotient one too small shows,
+        // the ends of the range, and a spread between.
+        std::vector<std::uint64_t> dividends = {0, 1, d - 1, d, d + 1, 2 * d - 1, 2 * d,
+                                                uint64Max, uint64Max - 1, uint64Max - d,
+                                                uint64Max / d * d, uint64Max / d * d - 1};
+        for (int i = 0; i < 2000; ++i) {
+            const std::uint64_t a = source() >> (i % 64);
+            dividends.insert(dividends.end(), {a, a - a % d, a - a % d - 1});
+        }
+        for (const std::uint64_t a : dividends)
+            ASSERT_EQ(divisor.remainder(a), a % d) << "a = " << a;
+    }
+}
+
+TEST(MultiplyHigh, IsTheTopHalfOfTheFullProduct) {
+    struct Case {
+        std::uint64_t a, b, high;
+    };
+    const Case cases[] = {
+        {0, uint64Max, 0},
+        {uint64Max, uint64Max, uint64Max - 1},
+        {std::uint64_t{1} << 32, std::uint64_t{1} << 32, 1},
+        {0xFFFFFFFF, 0xFFFFFFFF, 0},
+        {0x123456789ABCDEF0, 0x0FEDCBA987654321, 0x0121FA00AD77D742},
+        {0x8000000000000000, 3, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(multiplyHigh(c.a, c.b), c.high) << c.a << " * " << c.b;
+}
+
+TEST(ResidueCounters, EachCountStopsAtTheCeilingAloneInItsField) {
+    // Ceilings at both sides of every field width.
+    for (const std::uint32_t ceiling : {1u, 2u, 3u, 4u, 15u, 16u, 255u, 256u, 65535u, 65536u, 99999u}) {
+        SCOPED_TRACE(ceiling);
+        constexpr std::uint32_t residues = 130;  // more than two words of the narrowest fields
+        ResidueCounters counts(residues, ceiling);
+        std::vector<std::uint32_t> plain(residues, 0);
+        std::mt19937 source(ceiling);
+        // Residue 0, the first of a word, the last, and the last residue are
+        // filled to the ceiling and pushed past it; others are added at random.
+        for (const std::uint32_t full : {0u, 63u, 64u, residues - 1}) {
+            for (std::uint32_t i = 0; i < ceiling + 3; ++i) {
+                const bool room = plain[full] < ceiling;
+                ASSERT_EQ(counts.addIfRoom(full), room) << "residue " << full;
+                plain[full] += room;
+            }
+        }
+        for (int i = 0; i < 3000; ++i) {
+            const std::uint32_t r = source() % residues;
+            const bool room = plain[r] < ceiling;
+            ASSERT_EQ(counts.addIfRoom(r), room) << "residue " << r << ", draw " << i;
+            plain[r] += room;
+        }
+    }
+}
+
+using EngineJump = WithVersionOne;
+
+TEST_F(EngineJump, EqualsThatManySingleSteps) {
+    for (const int steps : {0, 1, 2, 3, 64, 1000}) {
+        SCOPED_TRACE(steps);
+        random_t stepped = seededFrom({"seqgen", "5"});
+        const std::uint64_t start = stepped.currentSeed();
+        for (int i = 0; i < steps; ++i)
+            stepped.nextBits(48);  // one step, its whole state
+        const random_t::Jump jump = random_t::jumpOf(steps);
+        EXPECT_EQ((start * jump.multiplier + jump.addend) & random_t::mask, stepped.currentSeed());
+    }
+}
+
+std::string viaToChars(std::int32_t value) {
+    char text[16];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+std::string viaDecimalText(std::int32_t value) {
+    char text[decimal_text::widest];
+    return std::string(text, decimal_text::put(text, value));
+}
+
+TEST(DecimalText, WritesWhatToCharsWrites) {
+    std::vector<std::int32_t> values = {std::numeric_limits<std::int32_t>::min(),
+                                        std::numeric_limits<std::int32_t>::min() + 1,
+                                        std::numeric_limits<std::int32_t>::max()};
+    // Both sides of every power of ten, both signs.
+    for (std::int64_t power = 1; power <= 1000000000; power *= 10) {
+        for (const std::int64_t v : {power - 1, power, power + 1, 2 * power - 1, 9 * power}) {
+            values.push_back(static_cast<std::int32_t>(v));
+            values.push_back(static_cast<std::int32_t>(-v));
+        }
+    }
+    // Eight-digit tails drawn from a fixed seed, alone and under nine- and ten-digit heads.
+    std::mt19937 source(11);
+    for (int i = 0; i < 20000; ++i) {
+        const std::int32_t tail = static_cast<std::int32_t>(source() % 100000000);
+        values.insert(values.end(), {tail, 100000000 + tail, 2100000000 + tail % 47483648, -tail});
+    }
+    for (const std::int32_t v : values)
+        ASSERT_EQ(viaDecimalText(v), viaToChars(v));
+}
+
+}  // namespace
