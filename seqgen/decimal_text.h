@@ -49,32 +49,36 @@ inline char* putShort(char* out, std::uint32_t u) {
 inline void putEightDigits(char* out, std::uint32_t u) {
     constexpr std::uint64_t scale = 144115188076;  // ceil(2^57 / 10^6)
     constexpr std::uint64_t fraction = (std::uint64_t{1} << 57) - 1;
-    std::uint64_t y = u * scale;
-    putPair(out, static_cast<std::uint32_t>(y >> 57));
-    for (int i = 2; i < 8; i += 2) {
-        y = (y & fraction) * 100;
-        putPair(out + i, static_cast<std::uint32_t>(y >> 57));
-    }
+    const std::uint64_t y0 = u * scale;
+    const std::uint64_t y1 = (y0 & fraction) * 100;
+    const std::uint64_t y2 = (y1 & fraction) * 100;
+    const std::uint64_t y3 = (y2 & fraction) * 100;
+    putPair(out, static_cast<std::uint32_t>(y0 >> 57));
+    putPair(out + 2, static_cast<std::uint32_t>(y1 >> 57));
+    putPair(out + 4, static_cast<std::uint32_t>(y2 >> 57));
+    putPair(out + 6, static_cast<std::uint32_t>(y3 >> 57));
 }
 
 // Writes value at out (room for `widest` bytes) and returns the end.
+// Values of a wide range are negative or not, and have nine digits or ten,
+// at random: both choices are made without a branch, which the processor
+// would mispredict for every other value.
 inline char* put(char* out, std::int32_t value) {
     // The magnitude in unsigned arithmetic: -(-2^31) does not fit an int32_t.
-    std::uint32_t u = static_cast<std::uint32_t>(value);
-    if (value < 0) {
-        *out++ = '-';
-        u = 0u - u;
-    }
+    const bool negative = value < 0;
+    const std::uint32_t u = negative ? 0u - static_cast<std::uint32_t>(value)
+                                     : static_cast<std::uint32_t>(value);
+    *out = '-';
+    out += negative;
     if (u < 100000000u)
         return putShort(out, u);
-    // Nine or ten digits, as most values of a wide range have.
-    const std::uint32_t high = u / 100000000u;  // 1 to 42
-    if (high < 10) {
-        *out++ = static_cast<char>('0' + high);
-    } else {
-        putPair(out, high);
-        out += 2;
-    }
+    // The head is 1 to 42; one digit is written as its pair's second
+    // character, and the eight digits after it start one place earlier.
+    const std::uint32_t high = u / 100000000u;
+    const bool oneDigit = high < 10;
+    putPair(out, high);
+    out[0] = digitPairs[2 * high + oneDigit];
+    out += 2 - oneDigit;
     putEightDigits(out, u - high * 100000000u);
     return out + 8;
 }
