@@ -734,26 +734,26 @@ void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::i
     ResidueCounters counts(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(perResidue));
 
     // How many draws the loop takes is known only when it has taken them. A
-    // block may draw past the last one kept: the engine goes back to the
-    // state that followed it, so the draws after it are made again by the
-    // shuffle, as if never drawn here.
+    // block may draw past the last one kept: the engine then goes back to
+    // the block's start and makes the block's draws again up to that one, so
+    // the draws after it are left to the shuffle, as if never drawn here.
     std::int64_t block[drawBlock];
-    random_t stateAfter[drawBlock];
     // Every candidate is written to the next free place and kept by moving
     // past it when its residue has room, without a branch; the list has one
     // spare place for the last candidate written.
     values.resize(static_cast<std::size_t>(n) + 1);
     std::size_t kept = 0;
     while (kept < static_cast<std::size_t>(n)) {
-        for (std::size_t i = 0; i < drawBlock; ++i) {
-            block[i] = rng.next(span);
-            stateAfter[i] = rng;
-        }
+        const random_t blockStart = rng;
+        for (std::int64_t& d : block)
+            d = rng.next(span);
         for (std::size_t i = 0; i < drawBlock; ++i) {
             values[kept] = static_cast<std::int32_t>(valueLow + block[i]);
             kept += counts.addIfRoom(residueOf(block[i]));
             if (kept == static_cast<std::size_t>(n)) {
-                rng = stateAfter[i];
+                rng = blockStart;
+                for (std::size_t j = 0; j <= i; ++j)
+                    rng.next(span);
                 break;
             }
         }
