@@ -19,13 +19,8 @@ install_missing() {
 wine="env WINEDEBUG=-all /usr/lib/wine/wine64"
 
 # wine keeps its prefix under HOME; made once, before tests run in parallel.
-# Its server then stays up until the script ends: left to itself it exits a
-# few seconds after its last client, and a test starting wine just then can
-# fail with exit code 1 and no message, as a CI run once did.
 prepare_wine() {
     export HOME="${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}"
     $wine wineboot --init
     /usr/lib/wine/wineserver -w
-    /usr/lib/wine/wineserver -p
-    trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 }
