@@ -313,9 +313,12 @@ public:
             jump = {(jump.multiplier * multiplier) & mask, (jump.addend * multiplier + addend) & mask};
         return jump;
     }
+    static constexpr std::uint64_t advanced(std::uint64_t state, Jump jump) {
+        return (state * jump.multiplier + jump.addend) & mask;
+    }
 
 private:
-    std::uint64_t step() { return seed = (seed * multiplier + addend) & mask; }
+    std::uint64_t step() { return seed = advanced(seed, {multiplier, addend}); }
 
     // 63 bits: the top 31 bits of one state above the top 32 (or 31, with
     // version 0) bits of the next. Both states are computed from the current
@@ -323,9 +326,9 @@ private:
     // chain of states, which every draw waits on, grows by one multiplication
     // per composite draw instead of two.
     std::int64_t compositeBits() {
-        constexpr Jump twoSteps = jumpOf(2);
-        const std::uint64_t first = (seed * multiplier + addend) & mask;
-        seed = (seed * twoSteps.multiplier + twoSteps.addend) & mask;
+        constexpr Jump twoSteps = jumpOf(2);  // folded here, at compile time
+        const std::uint64_t first = advanced(seed, {multiplier, addend});
+        seed = advanced(seed, twoSteps);
         const std::uint64_t high = first >> 17;
         const std::uint64_t low = seed >> (__kit_random_generator_version != 0 ? 16 : 17);
         return static_cast<std::int64_t>((high << 32) ^ low);

@@ -96,6 +96,7 @@ TEST_F(EngineJump, EqualsThatManySingleSteps) {
             stepped.nextBits(48);  // one step, its whole state
         const random_t::Jump jump = random_t::jumpOf(steps);
         EXPECT_EQ((start * jump.multiplier + jump.addend) & random_t::mask, stepped.currentSeed());
+        EXPECT_EQ(random_t::advanced(start, jump), stepped.currentSeed());
     }
 }
 
