@@ -37,7 +37,19 @@ TEST(ReadInteger, ReadsLikeAtoiWithinTheSignedRange) {
         {"00000000000000000000000000000000000042", 42},
         {"2147483648", std::nullopt},
         {"-2147483649", std::nullopt},
+        // Just past where reading stops adding digits (2^32): each of these
+        // reads as an in-range value if that point is set too low or too
+        // high for the words to wrap around.
+        {"-21474836480", std::nullopt},  // 10 x 2^31
+        {"21474836470", std::nullopt},
+        {"4294967295", std::nullopt},
         {"4294967296", std::nullopt},  // wraps to 0 in 32 bits
+        {"4294967297", std::nullopt},
+        {"-4294967297", std::nullopt},
+        {"9223372036854775808", std::nullopt},  // 2^63
+        {"18446744073709551616", std::nullopt},  // 2^64: wraps to 0
+        {"18446744073709551621", std::nullopt},  // 2^64 + 5: wraps to 5
+        {"-18446744073709551621", std::nullopt},
         {"1234567890123456789012345678901234567890", std::nullopt},
         {"-99999999999999999999x", std::nullopt},
     };

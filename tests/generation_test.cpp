@@ -180,6 +180,49 @@ TEST_F(Generation, CountJustWithinReachIsFilled) {
     EXPECT_EQ(test.values, (std::vector<std::int32_t>{0, 0, 0, 1, 1, 1}));
 }
 
+TEST_F(Generation, TheLimitDecisionHoldsForProductsPastThirtyTwoBits) {
+    // n = 100000 with (k - 1) * m at 2^31, between 2^31 and 2^32, and past
+    // 2^32: the limit is in force for every one, so a narrow range fails and a
+    // range at capacity fills each value to exactly k - 1.
+    struct Case {
+        GeneratorArguments arguments;
+        const char* failure;  // empty: the run succeeds
+    };
+    const Case cases[] = {
+        {{maxCount, 0, 42951, 0, maxModulus, 0, 7, 7},
+         "n = 100000 values cannot be drawn from [7, 7] with k = 42951 and m = 100000: the range reaches 1 "
+         "of the 100000 residues, and each takes at most k - 1 = 42950 values"},
+        {{maxCount, 0, 30000, 0, maxModulus, 0, 7, 9},
+         "n = 100000 values cannot be drawn from [7, 9] with k = 30000 and m = 100000: the range reaches 3 "
+         "of the 100000 residues, and each takes at most k - 1 = 29999 values"},
+        {{maxCount, 0, 32769, 0, 65536, 0, 0, 2},
+         "n = 100000 values cannot be drawn from [0, 2] with k = 32769 and m = 65536: the range reaches 3 "
+         "of the 65536 residues, and each takes at most k - 1 = 32768 values"},
+        {{maxCount, 0, 25001, 0, maxModulus, 0, 7, 10}, ""},
+        {{maxCount, 0, 50001, 0, 50000, 0, -1, 0}, ""},
+    };
+    for (const Case& c : cases) {
+        const GeneratorArguments& a = c.arguments;
+        SCOPED_TRACE(testing::Message() << "k = " << a.kBase << ", m = " << a.mBase << ", [" << a.valueLow
+                                        << ", " << a.valueHigh << "]");
+        const Outcome<GeneratedTest> outcome = generate(a);
+        if (*c.failure != '\0') {
+            ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
+            EXPECT_EQ(std::get<Failure>(outcome).message, c.failure);
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<GeneratedTest>(outcome)) << std::get<Failure>(outcome).message;
+        const GeneratedTest& test = std::get<GeneratedTest>(outcome);
+        std::map<std::int32_t, std::int32_t> perValue;
+        for (const std::int32_t x : test.values)
+            ++perValue[x];
+        const std::int32_t values = a.valueHigh - a.valueLow + 1;
+        ASSERT_EQ(perValue.size(), static_cast<std::size_t>(values));
+        for (const auto& [value, count] : perValue)
+            EXPECT_EQ(count, test.k - 1) << "value " << value;
+    }
+}
+
 TEST_F(Generation, UnreachableCountFailsAfterTheParameterDrawsAlone) {
     const GeneratorArguments a{7, 0, 4, 0, 5, 0, 0, 1};
     random_t rng = seededFor(a);
@@ -222,9 +265,51 @@ TEST(WriteTest, HandsOverTheFirstLineAloneThenChunksOfTheSecond) {
     EXPECT_EQ(whole.substr(whole.size() - 12), " 2147383648\n");
 }
 
+// The second line as the plainest code writes it.
+std::string plainSecondLine(const std::vector<std::int32_t>& values) {
+    std::string line;
+    for (const std::int32_t x : values)
+        line += std::to_string(x) + ' ';
+    line.back() = '\n';
+    return line;
+}
+
+TEST(WriteTest, AChunkMayEndWithExactlyItsLastEntrysRoomLeft) {
+    // A head of 2- and 3-byte entries ("5 ", "10 ") shifts where the widest
+    // entries ("-2147483648 ", 12 bytes) fall against the 64 KiB chunk end,
+    // through every offset modulo 12: at one of them a chunk has exactly 12
+    // bytes left, and at another 11, where the widest entry must not go.
+    constexpr std::size_t chunkSize = std::size_t{1} << 16;
+    for (std::size_t head = 12; head < 24; ++head) {
+        SCOPED_TRACE(testing::Message() << "head of " << head << " bytes");
+        const std::size_t threes = head % 2;
+        std::vector<std::int32_t> values((head - 3 * threes) / 2, 5);
+        values.insert(values.end(), threes, 10);
+        values.insert(values.end(), 3 * chunkSize / 12, int32Min);
+        const GeneratedTest test{static_cast<std::int32_t>(values.size()), 1, 1, values};
+
+        std::string second;
+        std::size_t pieces = 0;
+        EXPECT_TRUE(writeTest(test, [&](std::string_view piece) {
+            if (pieces++ > 0) {
+                EXPECT_LE(piece.size(), chunkSize);
+                second += piece;
+            }
+            return true;
+        }));
+        EXPECT_GE(pieces, 4u);
+        EXPECT_EQ(second, plainSecondLine(values));
+    }
+}
+
 TEST(WriteTest, StopsAtTheFirstPieceThatCannotBeWritten) {
     const GeneratedTest test{maxCount, 1, 1, std::vector<std::int32_t>(maxCount, int32Min)};
-    for (const int failing : {0, 1, 3}) {
+    int pieces = 0;
+    ASSERT_TRUE(writeTest(test, [&](std::string_view) { return ++pieces > 0; }));
+    ASSERT_GT(pieces, 3);
+    // The first line, the first chunk, a middle one and the last one.
+    for (const int failing : {0, 1, pieces / 2, pieces - 1}) {
+        SCOPED_TRACE(testing::Message() << "piece " << failing << " of " << pieces << " fails");
         int offered = 0;
         EXPECT_FALSE(writeTest(test, [&](std::string_view) { return offered++ < failing; }));
         EXPECT_EQ(offered, failing + 1);

@@ -9,13 +9,17 @@
 #   e2e_case(<name> [ARGS <word>...] [STDIN <text> | STDIN_FILE <path> | STDIN_CLOSED]
 #            [EXIT <code>] [WORKING_DIRECTORY <dir>]
 #            [STDOUT <text> | STDOUT_SHA256 <hash> | STDOUT_MATCHES <regex> |
-#             STDOUT_FILE <path> | STDOUT_CLOSED]
+#             STDOUT_FILE <path> | STDOUT_CLOSED] [STDOUT_LIMIT <bytes>]
 #            [STDERR <text> | STDERR_SHA256 <hash> | STDERR_MATCHES <regex>])
 # Unset, EXIT is 0, standard input is empty, and standard output and standard
 # error must stay empty (an empty value counts as unset). STDOUT_FILE sends
 # standard output to that file (such as /dev/full) instead of comparing it.
 # STDIN_CLOSED and STDOUT_CLOSED start the program with that stream closed
-# (through /bin/sh, so only where there is one). A relative STDIN_FILE or
+# (through /bin/sh, so only where there is one). STDOUT_LIMIT lets standard
+# output's file grow to that many bytes at most, with SIGXFSZ ignored, so a
+# write past it fails part-way; the expectation is then what the file holds
+# (Linux: through /bin/sh and prlimit). The limit holds for standard error's
+# file too, so it must leave room for the message. A relative STDIN_FILE or
 # WORKING_DIRECTORY is a fixture beside the table. Each word of ARGS
 # reaches the program unchanged, empty words, semicolons and high bytes
 # included. LAUNCHER (an emulator, valgrind) runs the program.
@@ -98,7 +102,7 @@ function(e2e_case name)
     endif()
     set(found TRUE PARENT_SCOPE)
     cmake_parse_arguments(PARSE_ARGV 1 C "STDIN_CLOSED;STDOUT_CLOSED"
-        "STDIN;STDIN_FILE;EXIT;WORKING_DIRECTORY;STDOUT;STDOUT_SHA256;STDOUT_MATCHES;STDOUT_FILE;STDERR;STDERR_SHA256;STDERR_MATCHES"
+        "STDIN;STDIN_FILE;EXIT;WORKING_DIRECTORY;STDOUT;STDOUT_SHA256;STDOUT_MATCHES;STDOUT_FILE;STDOUT_LIMIT;STDERR;STDERR_SHA256;STDERR_MATCHES"
         "ARGS")
     if(NOT DEFINED C_EXIT)
         set(C_EXIT 0)
@@ -124,21 +128,30 @@ function(e2e_case name)
     if(DEFINED C_WORKING_DIRECTORY)
         get_filename_component(directory "${C_WORKING_DIRECTORY}" ABSOLUTE BASE_DIR "${table_dir}")
     endif()
-    # The shell closes the streams asked for, then becomes the program.
-    set(closing "")
+    # The shell closes the streams asked for or sets the file-size limit, then
+    # becomes the program. An ignored signal stays ignored across exec.
+    set(shell_before "")
+    set(shell_after "")
+    set(limit "")
     if(C_STDIN_CLOSED)
-        string(APPEND closing " <&-")
+        string(APPEND shell_after " <&-")
     endif()
     if(C_STDOUT_CLOSED)
-        string(APPEND closing " >&-")
+        string(APPEND shell_after " >&-")
     endif()
-    if(NOT closing STREQUAL "")
-        set(closing /bin/sh -c "exec \"$0\" \"$@\"${closing}")
+    if(DEFINED C_STDOUT_LIMIT)
+        find_program(prlimit prlimit REQUIRED)
+        set(shell_before "trap '' XFSZ\n")  # no ";": CMake would split the list there
+        set(limit "${prlimit}" "--fsize=${C_STDOUT_LIMIT}")
+    endif()
+    set(shell "")
+    if(NOT shell_before STREQUAL "" OR NOT shell_after STREQUAL "")
+        set(shell /bin/sh -c "${shell_before}exec \"$0\" \"$@\"${shell_after}")
     endif()
     # Every word bracket-quoted, so that none is split, dropped or unescaped.
     separate_arguments(launcher UNIX_COMMAND "${LAUNCHER}")
     set(run "execute_process(COMMAND")
-    foreach(word IN LISTS closing launcher PROGRAM C_ARGS)
+    foreach(word IN LISTS shell limit launcher PROGRAM C_ARGS)
         string(APPEND run " [==[${word}]==]")
     endforeach()
     string(APPEND run " INPUT_FILE [==[${input}]==] OUTPUT_FILE [==[${output}]==]"

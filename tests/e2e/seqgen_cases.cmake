@@ -32,6 +32,19 @@ e2e_case(every_residue_once ARGS 100000 0 2 0 100000 0 1 1000000000 STDOUT_SHA25
 e2e_case(residues_twice     ARGS 100000 0 3 0 50000 0 -1000000000 1000000000 STDOUT_SHA256 87a0a6cd5a411f7cec1bc874ef1345b4fb23953c89987c6937461d8c3cde4f5e)
 e2e_case(heavy_whole_range  ARGS 100000 0 100000 0 100000 0 -2147483648 2147483647 STDOUT_SHA256 2fd7e4ebf83576fd37a5e9a7355a564cf7ed8b92d99e9e5c8e353a0eb9750908)
 
+# The residue limit is decided on (k - 1) * m in 64 bits: each of these is past
+# 2^31 and the limit holds (a product wrapped in 32 bits turns it off).
+e2e_case(limit_past_2_to_32 ARGS 100000 0 42951 0 100000 0 7 7 EXIT 3
+    STDERR "FAIL n = 100000 values cannot be drawn from [7, 7] with k = 42951 and m = 100000: the range reaches 1 of the 100000 residues, and each takes at most k - 1 = 42950 values\n")
+e2e_case(limit_past_2_to_31 ARGS 100000 0 30000 0 100000 0 7 9 EXIT 3
+    STDERR "FAIL n = 100000 values cannot be drawn from [7, 9] with k = 30000 and m = 100000: the range reaches 3 of the 100000 residues, and each takes at most k - 1 = 29999 values\n")
+e2e_case(limit_past_2_to_31_at_capacity ARGS 100000 0 25001 0 100000 0 7 10
+    STDOUT_SHA256 278b5816b3ffbc0aba02808b76c65f1fcc014c4cf01ecf3518d355eb46f6d626)
+# The widest entries, so that a chunk of the second line ends with less room
+# than one entry at some point of the 1.1 MB.
+e2e_case(widest_entries     ARGS 100000 0 1 0 1 0 -2147483648 2147483647 2
+    STDOUT_SHA256 3a30471d93a9c0a5c81a8f62fd419725be95b26b074dfb50636da1bb175b093a)
+
 # A single --help, -h or --version asks for a text; among other words it is
 # one more word of the seed.
 e2e_case(help               ARGS --help                 STDOUT_MATCHES "^${usage}")
@@ -60,11 +73,36 @@ if(EXISTS /dev/full)
     e2e_case(full_device    ARGS 5 0 3 0 2 0 0 9        EXIT 3 STDOUT_FILE /dev/full
         STDERR "FAIL the test could not be written to standard output\n")
 endif()
+if(EXISTS /dev/full)
+    e2e_case(help_full_device ARGS --help               EXIT 3 STDOUT_FILE /dev/full
+        STDERR "FAIL the usage could not be written to standard output\n")
+    e2e_case(version_full_device ARGS --version         EXIT 3 STDOUT_FILE /dev/full
+        STDERR "FAIL the version could not be written to standard output\n")
+endif()
+# A write that fails part-way: standard output's file may grow to so many
+# bytes. What went out before the failure stays out, and the failure is
+# reported whichever piece fails after the first line: the second line's
+# only chunk, its first, a middle one or its last (of 200011 bytes: the first
+# line, then chunks of about 64 KiB). A Windows program's text mode adds a CR
+# to each line, so the cut falls elsewhere there; the Linux targets run these.
+if(CMAKE_HOST_LINUX AND NOT E2E_WINDOWS)
+    set(cut "FAIL the test could not be written to standard output\n")
+    e2e_case(cut_in_only_chunk   ARGS 1000 0 1 0 1 0 0 9 STDOUT_LIMIT 1024 EXIT 3 STDERR "${cut}"
+        STDOUT_SHA256 6850ef19e1e1b97c133678b59de8b07429433065076be60d0b17047b28eb203b)
+    e2e_case(cut_in_first_chunk  ARGS 100000 0 1 0 1 0 0 9 STDOUT_LIMIT 5000 EXIT 3 STDERR "${cut}"
+        STDOUT_SHA256 728501c29d7f91394e930a13a270c1a83a876e30cbfc9d17e05a474309a4a6d5)
+    e2e_case(cut_in_middle_chunk ARGS 100000 0 1 0 1 0 0 9 STDOUT_LIMIT 100000 EXIT 3 STDERR "${cut}"
+        STDOUT_SHA256 8346d08987b4beef5c326bfe2e8e36a64f17ac14e85154744e55f208a674d2de)
+    e2e_case(cut_in_last_chunk   ARGS 100000 0 1 0 1 0 0 9 STDOUT_LIMIT 199000 EXIT 3 STDERR "${cut}"
+        STDOUT_SHA256 3a9e35475192fc2c0af0fa27c27a0da4a18aac6a7073c6d15f887c44b52603cd)
+endif()
 if(EXISTS /bin/sh)
     e2e_case(closed_stdout  ARGS 5 0 3 0 2 0 0 9        EXIT 3 STDOUT_CLOSED
         STDERR "FAIL the test could not be written to standard output\n")
     e2e_case(version_closed_stdout ARGS --version        EXIT 3 STDOUT_CLOSED
         STDERR "FAIL the version could not be written to standard output\n")
+    e2e_case(help_closed_stdout ARGS --help             EXIT 3 STDOUT_CLOSED
+        STDERR "FAIL the usage could not be written to standard output\n")
     # Standard input is never read, and a missing one changes nothing.
     e2e_case(closed_stdin   ARGS 5 0 3 0 2 0 0 9        STDIN_CLOSED STDOUT "5 3 2\n9 8 1 6 5\n")
 endif()
@@ -97,6 +135,11 @@ e2e_case(echo_backslash_and_quote ARGS 5 0 3 0 2 0 0 "9999999999\\\"x" EXIT 3
     STDERR "FAIL argument 8 (valueHigh) is outside the signed 32-bit range: \"9999999999\\\\\\\"x\"\n")
 e2e_case(forty_digits       ARGS 1234567890123456789012345678901234567890 0 3 0 2 0 0 9 EXIT 3
     STDERR "FAIL argument 1 (nBase) is outside the signed 32-bit range: \"1234567890123456789012345678901234567890\"\n")
+# Just past where reading saturates: none may wrap into the range.
+e2e_case(ten_times_2_to_31  ARGS -21474836480 0 3 0 2 0 0 9 EXIT 3
+    STDERR "FAIL argument 1 (nBase) is outside the signed 32-bit range: \"-21474836480\"\n")
+e2e_case(two_to_64_plus_5   ARGS 18446744073709551621 0 3 0 2 0 0 9 EXIT 3
+    STDERR "FAIL argument 1 (nBase) is outside the signed 32-bit range: \"18446744073709551621\"\n")
 e2e_case(forty_digit_five   ARGS ${zeros}5 0 3 0 2 0 0 9 STDOUT "5 3 2\n7 5 2 6 7\n")
 e2e_case(signs_alone        ARGS 5 + 3 - 2 + 0 9        STDOUT "5 3 2\n9 5 6 5 9\n")
 e2e_case(empty_words        ARGS 5 "" 3 "" 2 "" 0 9 ""  STDOUT "5 3 2\n6 6 6 6 5\n")
