@@ -89,6 +89,10 @@ if(CMAKE_HOST_LINUX AND NOT E2E_WINDOWS)
     set(cut "FAIL the test could not be written to standard output\n")
     e2e_case(cut_in_only_chunk   ARGS 1000 0 1 0 1 0 0 9 STDOUT_LIMIT 1024 EXIT 3 STDERR "${cut}"
         STDOUT_SHA256 6850ef19e1e1b97c133678b59de8b07429433065076be60d0b17047b28eb203b)
+    # A chunk longer than the stream's buffer, cut within its first buffer's
+    # worth: the failure shows in the stream's error flag, not in the flush.
+    e2e_case(cut_past_the_buffer ARGS 3000 0 1 0 1 0 0 9 STDOUT_LIMIT 1024 EXIT 3 STDERR "${cut}"
+        STDOUT_SHA256 aeedefb249e798068a8001c587a30101bde9d122d231cc6ce349f1a8763719ba)
     e2e_case(cut_in_first_chunk  ARGS 100000 0 1 0 1 0 0 9 STDOUT_LIMIT 5000 EXIT 3 STDERR "${cut}"
         STDOUT_SHA256 728501c29d7f91394e930a13a270c1a83a876e30cbfc9d17e05a474309a4a6d5)
     e2e_case(cut_in_middle_chunk ARGS 100000 0 1 0 1 0 0 9 STDOUT_LIMIT 100000 EXIT 3 STDERR "${cut}"
