@@ -33,11 +33,45 @@ endfunction()
 # thousands of times. Sanitized builds need the shared runtime, and so does
 # valgrind, which replaces malloc only in a shared C library. MinGW builds are
 # static already (the cross toolchain's linker flags); macOS has no static
-# C library.
+# C library. Elsewhere whether -static links is probed, under the compiler
+# and flags in force: a sanitizer in CMAKE_CXX_FLAGS refuses it, and many
+# systems install no static C or C++ library. Where it does not link, the
+# programs take the shared runtime, which the configure step says once.
+set(kit_static_runtime OFF)
+if(KIT_STATIC_RUNTIME AND NOT (KIT_SANITIZE OR KIT_BUILD_FUZZERS)
+   AND NOT MSVC AND NOT MINGW AND NOT APPLE)
+    include(CheckCXXSourceCompiles)
+    include(CMakePushCheckState)
+    # The answer is kept in the cache for the flags it was found with; other
+    # flags in the same build folder ask again.
+    set(probed_for "${CMAKE_CXX_COMPILER}|${CMAKE_CXX_FLAGS}|${CMAKE_EXE_LINKER_FLAGS}|${CMAKE_BUILD_TYPE}")
+    if(NOT probed_for STREQUAL "${KIT_STATIC_RUNTIME_PROBED_FOR}")
+        unset(KIT_STATIC_RUNTIME_LINKS CACHE)
+        set(KIT_STATIC_RUNTIME_PROBED_FOR "${probed_for}" CACHE INTERNAL "Flags of the static-runtime probe")
+    endif()
+    cmake_push_check_state(RESET)
+    set(CMAKE_REQUIRED_LINK_OPTIONS -static)
+    set(CMAKE_REQUIRED_QUIET ON)
+    # Uses the C++ library, so that a missing static libstdc++ shows too.
+    check_cxx_source_compiles([[
+        #include <cstdio>
+        #include <string>
+        int main(int argc, char** argv) {
+            const std::string name = argc > 0 ? argv[0] : "";
+            return std::printf("%s", name.c_str()) < 0;
+        }]] KIT_STATIC_RUNTIME_LINKS)
+    cmake_pop_check_state()
+    if(KIT_STATIC_RUNTIME_LINKS)
+        set(kit_static_runtime ON)
+    else()
+        message(STATUS "seqgen: static runtime not available with this compiler and these flags; "
+            "the programs link the shared runtime")
+    endif()
+endif()
+
 function(kit_program_options target)
     kit_target_options(${target})
-    if(KIT_STATIC_RUNTIME AND NOT (KIT_SANITIZE OR KIT_BUILD_FUZZERS)
-       AND NOT MSVC AND NOT MINGW AND NOT APPLE)
+    if(kit_static_runtime)
         target_link_options(${target} PRIVATE -static)
     endif()
 endfunction()

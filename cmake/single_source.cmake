@@ -11,7 +11,9 @@
 # each after the headers it includes, then its sources, alphabetically, with
 # main.cpp last. Each file sits under a banner naming it; its own includes
 # of seqgen/ headers and its "#pragma once" are dropped, standard includes
-# stay where they are. The output is a function of the sources alone.
+# stay where they are. Below C++17 the whole file stops at one #error that
+# says so, with the rest inside the #else, so that no error about a later
+# feature follows it. The output is a function of the sources alone.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required SOURCE_DIR VERSION OUTPUT)
@@ -82,6 +84,11 @@ set(out "// seqgen ${VERSION}: the whole test generator in one source file, for 
 // Generated from the files of seqgen/ by cmake/single_source.cmake (the
 // build's single-source target). Do not edit it: change those files and
 // generate it again.
+
+// MSVC keeps __cplusplus at 199711L and reports its standard in _MSVC_LANG.
+#if (defined(_MSVC_LANG) && _MSVC_LANG < 201703L) || (!defined(_MSVC_LANG) && __cplusplus < 201703L)
+#error \"seqgen needs C++17 or newer: compile it with -std=c++17 (g++, clang++) or /std:c++17 (MSVC)\"
+#else
 ")
 foreach(part IN LISTS headers sources)
     read_part("${part}" text)
@@ -95,6 +102,7 @@ foreach(part IN LISTS headers sources)
     string(REGEX REPLACE "^\n+" "" text "${text}")
     string(APPEND out "\n// ${rule}\n// ${origin}\n// ${rule}\n\n${text}")
 endforeach()
+string(APPEND out "\n#endif  // C++17 or newer\n")
 
 set(previous "")
 if(EXISTS "${OUTPUT}")

@@ -7,6 +7,11 @@
 // build's single-source target). Do not edit it: change those files and
 // generate it again.
 
+// MSVC keeps __cplusplus at 199711L and reports its standard in _MSVC_LANG.
+#if (defined(_MSVC_LANG) && _MSVC_LANG < 201703L) || (!defined(_MSVC_LANG) && __cplusplus < 201703L)
+#error "seqgen needs C++17 or newer: compile it with -std=c++17 (g++, clang++) or /std:c++17 (MSVC)"
+#else
+
 // ----------------------------------------------------------------------------
 // seqgen/outcome.h
 // ----------------------------------------------------------------------------
@@ -149,7 +154,9 @@ enum class RunMode { none, checker, validator, generator, interactor };
 extern RunMode __kit_run_mode;
 extern std::int32_t __kit_format_buffer_usage_count;
 
-// The format buffer holds this many characters, its terminating NUL included.
+// The format buffer's size, its terminating NUL included: a formatted message
+// is cut after formatBufferSize - 1 characters. The buffer is taken only when
+// a message is formatted.
 constexpr std::size_t formatBufferSize = std::size_t{1} << 24;
 
 // The process exit code for a verdict code.
@@ -606,6 +613,7 @@ Outcome<GeneratorArguments> readGeneratorArguments(int argc, const char* const a
 // seqgen/failure_exit.cpp
 // ----------------------------------------------------------------------------
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -614,9 +622,23 @@ std::int32_t __kit_format_buffer_usage_count = 0;
 
 namespace {
 
-// Static and zero-initialised, so its pages cost nothing until a message is
-// formatted into them.
-char formatBuffer[formatBufferSize];
+// Formats by printf rules, cut to formatBufferSize - 1 characters. The
+// buffer is taken here, as long as the message and no longer: a run that
+// never fails spends no address space on it, and a run under a tight
+// address-space limit (as judges set) still gets its message out.
+std::string formatted(const char* format, std::va_list arguments) {
+    std::va_list measuring;
+    va_copy(measuring, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measuring);
+    va_end(measuring);
+    if (length <= 0)
+        return std::string();
+    const std::size_t kept = std::min(static_cast<std::size_t>(length), formatBufferSize - 1);
+    std::string text(kept, '\0');
+    // The terminating NUL goes where the string keeps its own.
+    std::vsnprintf(&text[0], kept + 1, format, arguments);
+    return text;
+}
 
 void writeToStderr(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stderr);
@@ -660,10 +682,8 @@ void quitf(TResult verdict, const char* format, ...) {
 
     std::va_list arguments;
     va_start(arguments, format);
-    // vsnprintf cuts a longer text at the buffer's end.
-    std::vsnprintf(formatBuffer, sizeof formatBuffer, format, arguments);
+    const std::string message = formatted(format, arguments);
     va_end(arguments);
-    const std::string message(formatBuffer);
 
     --__kit_format_buffer_usage_count;
     quit(verdict, message);
@@ -1039,3 +1059,5 @@ int main(int argc, char* argv[]) {
         failExit("the test could not be written to standard output");
     return 0;
 }
+
+#endif  // C++17 or newer

@@ -1,6 +1,7 @@
 #include "platform.h"
 #include "runtime.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +10,23 @@ std::int32_t __kit_format_buffer_usage_count = 0;
 
 namespace {
 
-// Static and zero-initialised, so its pages cost nothing until a message is
-// formatted into them.
-char formatBuffer[formatBufferSize];
+// Formats by printf rules, cut to formatBufferSize - 1 characters. The
+// buffer is taken here, as long as the message and no longer: a run that
+// never fails spends no address space on it, and a run under a tight
+// address-space limit (as judges set) still gets its message out.
+std::string formatted(const char* format, std::va_list arguments) {
+    std::va_list measuring;
+    va_copy(measuring, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measuring);
+    va_end(measuring);
+    if (length <= 0)
+        return std::string();
+    const std::size_t kept = std::min(static_cast<std::size_t>(length), formatBufferSize - 1);
+    std::string text(kept, '\0');
+    // The terminating NUL goes where the string keeps its own.
+    std::vsnprintf(&text[0], kept + 1, format, arguments);
+    return text;
+}
 
 void writeToStderr(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stderr);
@@ -55,10 +70,8 @@ void quitf(TResult verdict, const char* format, ...) {
 
     std::va_list arguments;
     va_start(arguments, format);
-    // vsnprintf cuts a longer text at the buffer's end.
-    std::vsnprintf(formatBuffer, sizeof formatBuffer, format, arguments);
+    const std::string message = formatted(format, arguments);
     va_end(arguments);
-    const std::string message(formatBuffer);
 
     --__kit_format_buffer_usage_count;
     quit(verdict, message);

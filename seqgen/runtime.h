@@ -17,7 +17,9 @@ enum class RunMode { none, checker, validator, generator, interactor };
 extern RunMode __kit_run_mode;
 extern std::int32_t __kit_format_buffer_usage_count;
 
-// The format buffer holds this many characters, its terminating NUL included.
+// The format buffer's size, its terminating NUL included: a formatted message
+// is cut after formatBufferSize - 1 characters. The buffer is taken only when
+// a message is formatted.
 constexpr std::size_t formatBufferSize = std::size_t{1} << 24;
 
 // The process exit code for a verdict code.

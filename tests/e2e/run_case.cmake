@@ -10,6 +10,7 @@
 #            [EXIT <code>] [WORKING_DIRECTORY <dir>]
 #            [STDOUT <text> | STDOUT_SHA256 <hash> | STDOUT_MATCHES <regex> |
 #             STDOUT_FILE <path> | STDOUT_CLOSED] [STDOUT_LIMIT <bytes>]
+#            [ADDRESS_SPACE_LIMIT <bytes>]
 #            [STDERR <text> | STDERR_SHA256 <hash> | STDERR_MATCHES <regex>])
 # Unset, EXIT is 0, standard input is empty, and standard output and standard
 # error must stay empty (an empty value counts as unset). STDOUT_FILE sends
@@ -19,7 +20,11 @@
 # output's file grow to that many bytes at most, with SIGXFSZ ignored, so a
 # write past it fails part-way; the expectation is then what the file holds
 # (Linux: through /bin/sh and prlimit). The limit holds for standard error's
-# file too, so it must leave room for the message. A relative STDIN_FILE or
+# file too, so it must leave room for the message. ADDRESS_SPACE_LIMIT runs
+# the program with at most that much address space (Linux: through prlimit),
+# as judges limit it; a table sets such cases only where E2E_ADDRESS_LIMITS
+# says that the program runs as itself, with no emulator or sanitizer
+# reserving address space of its own. A relative STDIN_FILE or
 # WORKING_DIRECTORY is a fixture beside the table. Each word of ARGS
 # reaches the program unchanged, empty words, semicolons and high bytes
 # included. LAUNCHER (an emulator, valgrind) runs the program.
@@ -102,7 +107,7 @@ function(e2e_case name)
     endif()
     set(found TRUE PARENT_SCOPE)
     cmake_parse_arguments(PARSE_ARGV 1 C "STDIN_CLOSED;STDOUT_CLOSED"
-        "STDIN;STDIN_FILE;EXIT;WORKING_DIRECTORY;STDOUT;STDOUT_SHA256;STDOUT_MATCHES;STDOUT_FILE;STDOUT_LIMIT;STDERR;STDERR_SHA256;STDERR_MATCHES"
+        "STDIN;STDIN_FILE;EXIT;WORKING_DIRECTORY;STDOUT;STDOUT_SHA256;STDOUT_MATCHES;STDOUT_FILE;STDOUT_LIMIT;ADDRESS_SPACE_LIMIT;STDERR;STDERR_SHA256;STDERR_MATCHES"
         "ARGS")
     if(NOT DEFINED C_EXIT)
         set(C_EXIT 0)
@@ -140,9 +145,15 @@ function(e2e_case name)
         string(APPEND shell_after " >&-")
     endif()
     if(DEFINED C_STDOUT_LIMIT)
-        find_program(prlimit prlimit REQUIRED)
         set(shell_before "trap '' XFSZ\n")  # no ";": CMake would split the list there
-        set(limit "${prlimit}" "--fsize=${C_STDOUT_LIMIT}")
+        list(APPEND limit "--fsize=${C_STDOUT_LIMIT}")
+    endif()
+    if(DEFINED C_ADDRESS_SPACE_LIMIT)
+        list(APPEND limit "--as=${C_ADDRESS_SPACE_LIMIT}")
+    endif()
+    if(NOT limit STREQUAL "")
+        find_program(prlimit prlimit REQUIRED)
+        list(PREPEND limit "${prlimit}")
     endif()
     set(shell "")
     if(NOT shell_before STREQUAL "" OR NOT shell_after STREQUAL "")

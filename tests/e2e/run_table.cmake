@@ -3,7 +3,7 @@
 # single-source builds that CI makes with contest systems' compile lines):
 #
 #   cmake -DTABLE=<table.cmake> -DPROGRAM=<path> [-DLAUNCHER="<command> <args>"]
-#         [-DE2E_WINDOWS=ON] -P run_table.cmake
+#         [-DE2E_WINDOWS=ON] [-DE2E_ADDRESS_LIMITS=ON] -P run_table.cmake
 #
 # Each case runs through run_case.cmake, as under CTest. Prints the output of
 # every failed case and a count; fails when any case failed.
@@ -20,7 +20,8 @@ set(passed 0)
 set(failed "")
 foreach(name IN LISTS names)
     execute_process(COMMAND "${CMAKE_COMMAND}" "-DTABLE=${TABLE}" "-DCASE=${name}" "-DPROGRAM=${PROGRAM}"
-            "-DLAUNCHER=${LAUNCHER}" "-DE2E_WINDOWS=${E2E_WINDOWS}" -P "${CMAKE_CURRENT_LIST_DIR}/run_case.cmake"
+            "-DLAUNCHER=${LAUNCHER}" "-DE2E_WINDOWS=${E2E_WINDOWS}"
+            "-DE2E_ADDRESS_LIMITS=${E2E_ADDRESS_LIMITS}" -P "${CMAKE_CURRENT_LIST_DIR}/run_case.cmake"
         RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(rc EQUAL 0)
         math(EXPR passed "${passed} + 1")

@@ -45,6 +45,20 @@ e2e_case(limit_past_2_to_31_at_capacity ARGS 100000 0 25001 0 100000 0 7 10
 e2e_case(widest_entries     ARGS 100000 0 1 0 1 0 -2147483648 2147483647 2
     STDOUT_SHA256 3a30471d93a9c0a5c81a8f62fd419725be95b26b074dfb50636da1bb175b093a)
 
+# Under an address-space limit of 8 MiB, as judges set one: a small test, the
+# largest, and failures, whose message is formatted only then.
+if(E2E_ADDRESS_LIMITS)
+    set(eight_mib 8388608)
+    e2e_case(small_in_8_mib     ARGS 5 0 3 0 2 0 0 9 ADDRESS_SPACE_LIMIT ${eight_mib}
+        STDOUT "5 3 2\n9 8 1 6 5\n")
+    e2e_case(largest_in_8_mib   ARGS 100000 0 2 0 100000 0 1 1000000000 ADDRESS_SPACE_LIMIT ${eight_mib}
+        STDOUT_SHA256 4d7faf99426a7970f2907ee96fdf4f5058817cf15841f3c4560408dc5a58a104)
+    e2e_case(failure_in_8_mib   ARGS 5 -1 3 0 2 0 0 9 ADDRESS_SPACE_LIMIT ${eight_mib}
+        EXIT 3 STDERR "${positive}")
+    e2e_case(usage_in_8_mib     ADDRESS_SPACE_LIMIT ${eight_mib}
+        EXIT 3 STDERR_MATCHES "^FAIL seqgen needs 8 arguments, got 0\n${usage}")
+endif()
+
 # A single --help, -h or --version asks for a text; among other words it is
 # one more word of the seed.
 e2e_case(help               ARGS --help                 STDOUT_MATCHES "^${usage}")

@@ -38,3 +38,8 @@ if(CASE STREQUAL "whitespace_10mib")  # built only when this case runs
     string(REPEAT " \t\n\r${VT}${FF}  \n\n\t\t    " 655360 spaces)
 endif()
 e2e_case(whitespace_10mib    STDIN "${spaces}10 3 2 5" STDOUT "Yes\n")
+
+# Under an address-space limit of 8 MiB, as judges set one.
+if(E2E_ADDRESS_LIMITS)
+    e2e_case(in_8_mib STDIN "2147483647 0 5 -1" STDOUT "Yes\n" ADDRESS_SPACE_LIMIT 8388608)
+endif()
