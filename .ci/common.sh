@@ -1,7 +1,8 @@
 # Sourced by the CI scripts: builds and tests use every core,
 # install_missing PACKAGE... installs with apt-get those of the Debian
-# packages named that are not installed yet, and prepare_wine makes wine's
-# prefix, after which $wine runs a Windows program quietly.
+# packages named that are not installed yet, prepare_wine makes wine's
+# prefix, after which $wine runs a Windows program quietly, and prepare_wine32
+# makes 32-bit Windows programs run too, through $wine32.
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
@@ -23,4 +24,43 @@ prepare_wine() {
     export HOME="${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}"
     $wine wineboot --init
     /usr/lib/wine/wineserver -w
+}
+
+wine32="env WINEDEBUG=-all /usr/lib/wine/wine"
+
+# 32-bit Windows programs: wine's 32-bit loader is a 32-bit x86 program. Where
+# the kernel runs no 32-bit code, qemu-i386 runs it through binfmt_misc;
+# wine's services stay 64-bit and native either way, in the 64-bit prefix of
+# prepare_wine. Safe to rerun: each step checks whether it is done already.
+prepare_wine32() {
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        dpkg --add-architecture i386
+        apt-get update
+    fi
+    # Without the preloader every 32-bit start takes minutes.
+    install_missing qemu-user wine64 wine32:i386 wine32-preloader:i386
+    prepare_wine
+    $wine32 --version >/dev/null 2>&1 && return 0
+
+    local binfmt=/proc/sys/fs/binfmt_misc
+    echo "prepare_wine32: this kernel runs no 32-bit x86 program; registering qemu-i386 for them"
+    if [ ! -e "$binfmt/register" ]; then
+        mount -t binfmt_misc binfmt_misc "$binfmt" ||
+            { echo "prepare_wine32: binfmt_misc could not be mounted at $binfmt" >&2; return 1; }
+    fi
+    # Debian's qemu-user-binfmt registers nothing for i386 on amd64. The
+    # magic and mask are those of a 32-bit x86 ELF executable; F opens
+    # qemu-i386 now, so the entry works in every mount namespace.
+    if [ ! -e "$binfmt/qemu-i386" ]; then
+        printf '%s' ':qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386:F' \
+            >"$binfmt/register" ||
+            { echo "prepare_wine32: qemu-i386 could not be registered in $binfmt" >&2; return 1; }
+    elif ! grep -qx enabled "$binfmt/qemu-i386"; then
+        echo 1 >"$binfmt/qemu-i386"
+    fi
+    # Without a way to run it, wine says only "ShellExecuteEx failed".
+    if ! $wine32 --version >/dev/null 2>&1; then
+        echo "prepare_wine32: wine's 32-bit loader does not start, even with $binfmt/qemu-i386" >&2
+        return 1
+    fi
 }

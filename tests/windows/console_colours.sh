@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# console_colours.sh SEQGEN_EXE: checks the colours of a failure on a real
+# console_colours.sh SEQGEN_EXE [WINE]: checks the colours of a failure on a real
 # console. wine attached to a terminal renders console text attributes as
 # terminal colour sequences, so the Windows seqgen runs under wine in a
 # detached tmux pane and the pane is read back with its attributes: "FAIL "
 # must be light red, the message after it not red, and the exit code 3.
-# Needs wine64 and tmux; every wait is bounded, and any trouble fails clearly.
+# WINE is wine's loader for the program: /usr/lib/wine/wine64 (the default)
+# for a 64-bit one, /usr/lib/wine/wine for a 32-bit one. Needs that loader and
+# tmux; every wait is bounded, and any trouble fails clearly.
 set -euo pipefail
-program="${1:?usage: console_colours.sh SEQGEN_EXE}"
-wine=/usr/lib/wine/wine64
+program="${1:?usage: console_colours.sh SEQGEN_EXE [WINE]}"
+wine="${2:-/usr/lib/wine/wine64}"
 message="random_t::next(long long n): n must be positive"
 socket="seqgen-colours-$$"
 tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
