@@ -20,10 +20,21 @@ install_missing() {
 wine="env WINEDEBUG=-all /usr/lib/wine/wine64"
 
 # wine keeps its prefix under HOME; made once, before tests run in parallel.
+# Then wine's server stays up until the calling script ends. Without that,
+# every wine start that finds no server starts one, which lingers a few
+# seconds after its last program; a start that meets it as it exits fails
+# ("recvmsg: Connection reset by peer", or exit code 1 and no output). The
+# server and wineboot's services keep the streams they start with, so those
+# go to a log file: a service holding a test runner's pipe would keep the
+# runner waiting for its end.
 prepare_wine() {
     export HOME="${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}"
-    $wine wineboot --init
+    local log="${TMPDIR:-/tmp}/seqgen-ci-wine.log"
+    $wine wineboot --init </dev/null >>"$log" 2>&1
     /usr/lib/wine/wineserver -w
+    /usr/lib/wine/wineserver -p </dev/null >>"$log" 2>&1
+    $wine wineboot </dev/null >>"$log" 2>&1
+    trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 }
 
 wine32="env WINEDEBUG=-all /usr/lib/wine/wine"

@@ -5,8 +5,11 @@
 #   cmake -DTABLE=<table.cmake> -DPROGRAM=<path> [-DLAUNCHER="<command> <args>"]
 #         [-DE2E_WINDOWS=ON] [-DE2E_ADDRESS_LIMITS=ON] -P run_table.cmake
 #
-# Each case runs through run_case.cmake, as under CTest. Prints the output of
-# every failed case and a count; fails when any case failed.
+# Each case runs through run_case.cmake, as under CTest. Under a LAUNCHER (an
+# emulator), a failing case runs again, up to three runs in all, as the
+# emulated CTest suites do: an emulator's start-up hiccup then passes, while
+# a real fault fails every run. Prints the output of every failed run and a
+# count; fails when any case failed.
 cmake_minimum_required(VERSION 3.25)
 
 set(names "")
@@ -16,17 +19,26 @@ endfunction()
 include("${TABLE}")
 list(REMOVE_ITEM names "")
 
+set(runs 1)
+if(NOT "${LAUNCHER}" STREQUAL "")
+    set(runs 3)
+endif()
 set(passed 0)
 set(failed "")
 foreach(name IN LISTS names)
-    execute_process(COMMAND "${CMAKE_COMMAND}" "-DTABLE=${TABLE}" "-DCASE=${name}" "-DPROGRAM=${PROGRAM}"
-            "-DLAUNCHER=${LAUNCHER}" "-DE2E_WINDOWS=${E2E_WINDOWS}"
-            "-DE2E_ADDRESS_LIMITS=${E2E_ADDRESS_LIMITS}" -P "${CMAKE_CURRENT_LIST_DIR}/run_case.cmake"
-        RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    foreach(run RANGE 1 ${runs})
+        execute_process(COMMAND "${CMAKE_COMMAND}" "-DTABLE=${TABLE}" "-DCASE=${name}" "-DPROGRAM=${PROGRAM}"
+                "-DLAUNCHER=${LAUNCHER}" "-DE2E_WINDOWS=${E2E_WINDOWS}"
+                "-DE2E_ADDRESS_LIMITS=${E2E_ADDRESS_LIMITS}" -P "${CMAKE_CURRENT_LIST_DIR}/run_case.cmake"
+            RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        if(rc EQUAL 0)
+            break()
+        endif()
+        message("---- ${name} failed (run ${run} of at most ${runs}):\n${output}")
+    endforeach()
     if(rc EQUAL 0)
         math(EXPR passed "${passed} + 1")
     else()
-        message("---- ${name} failed:\n${output}")
         list(APPEND failed "${name}")
     endif()
 endforeach()
