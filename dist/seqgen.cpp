@@ -237,6 +237,7 @@ private:
 // engine seeded from the command-line argument bytes. Every draw is fixed to
 // the bit, so one command line gives the same test on every machine.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -307,6 +308,19 @@ public:
         return bound.remainder(bits);
     }
 
+    // The draws of one block: blockDraws draws, or fewer, made at once.
+    static constexpr std::size_t blockDraws = 64;
+
+    // The next `count` (at most blockDraws) draws under bound into out, as
+    // `count` calls of next(bound) make them, with the engine after them.
+    // Every state of the block comes from the block's first one through its
+    // own jump, not from the state before it, so no draw waits on another:
+    // one chain of states costs a multiplication's latency per step, which
+    // was most of a draw's time. A composite that the bound rejects (a chance
+    // below 2^-31 for any bound up to 2^32) sends the block down the plain
+    // path, one draw after another.
+    void nextBlock(const DrawBound& bound, std::int64_t* out, std::size_t count);
+
     std::uint64_t currentSeed() const { return seed; }
 
     // j steps of the engine at once, in closed form:
@@ -324,6 +338,20 @@ public:
         return (state * jump.multiplier + jump.addend) & mask;
     }
 
+    // jumps[j] is jumpOf(j), for the two states of each composite draw of a block.
+    struct BlockJumps {
+        Jump jumps[2 * blockDraws + 1];
+    };
+    static constexpr BlockJumps blockJumps() {
+        BlockJumps table{};
+        table.jumps[0] = {1, 0};
+        for (std::size_t j = 1; j <= 2 * blockDraws; ++j) {
+            const Jump before = table.jumps[j - 1];
+            table.jumps[j] = {(before.multiplier * multiplier) & mask, (before.addend * multiplier + addend) & mask};
+        }
+        return table;
+    }
+
 private:
     std::uint64_t step() { return seed = advanced(seed, {multiplier, addend}); }
 
@@ -336,9 +364,12 @@ private:
         constexpr Jump twoSteps = jumpOf(2);  // folded here, at compile time
         const std::uint64_t first = advanced(seed, {multiplier, addend});
         seed = advanced(seed, twoSteps);
-        const std::uint64_t high = first >> 17;
-        const std::uint64_t low = seed >> (__kit_random_generator_version != 0 ? 16 : 17);
-        return static_cast<std::int64_t>((high << 32) ^ low);
+        return composite(first, seed, lowShift());
+    }
+
+    static int lowShift() { return __kit_random_generator_version != 0 ? 16 : 17; }
+    static std::int64_t composite(std::uint64_t first, std::uint64_t second, int lowShift) {
+        return static_cast<std::int64_t>(((first >> 17) << 32) ^ (second >> lowShift));
     }
 
     std::uint64_t seed = defaultSeed;
@@ -480,30 +511,39 @@ inline char* put(char* out, std::int32_t value) {
 #include <cstdint>
 #include <vector>
 
+// The width of the field that holds counts up to `ceiling` (below 2^32), as
+// a shift: each count takes 2^shift bits, 1, 2, 4, 8, 16 or 32.
+constexpr unsigned residueFieldShift(std::uint32_t ceiling) {
+    unsigned shift = 0;
+    while (shift < 5 && (std::uint64_t{1} << (1u << shift)) <= ceiling)
+        ++shift;
+    return shift;
+}
+
 // The counts are packed into 64-bit words, each in the fewest bits that hold
-// the ceiling (1, 2, 4, 8, 16 or 32). The value loop reads one count at a
-// random place for every draw, so their size decides its speed: for 100000
-// residues with k = 2 the counts take 12.5 KiB, which stays in the first
-// level of cache, where 32-bit counts (400 KiB) would not.
+// the ceiling. The value loop reads one count at a random place for every
+// draw, so their size decides its speed: for 100000 residues with k = 2 the
+// counts take 12.5 KiB, which stays in the first level of cache, where 32-bit
+// counts (400 KiB) would not. The field width is a template parameter, so
+// that the loop's shifts and masks are constants rather than loads.
+template <unsigned FieldShift>
 class ResidueCounters {
 public:
-    // Counts of residues 0 .. residues - 1, all 0, none to pass `ceiling`
-    // (below 2^32).
-    ResidueCounters(std::uint32_t residues, std::uint32_t ceiling) : ceiling_(ceiling) {
-        while (bitsShift_ < 5 && (std::uint64_t{1} << (1u << bitsShift_)) <= ceiling)
-            ++bitsShift_;
-        slotsShift_ = 6 - bitsShift_;
-        const std::size_t slotsPerWord = std::size_t{1} << slotsShift_;
-        words_.assign((residues + slotsPerWord - 1) / slotsPerWord, 0);
-    }
+    static constexpr unsigned fieldBits = 1u << FieldShift;
+    static constexpr unsigned slotsShift = 6 - FieldShift;  // each word holds 2^slotsShift counts
+    static constexpr std::uint64_t fieldMask = (std::uint64_t{2} << (fieldBits - 1)) - 1;
+
+    // Counts of residues 0 .. residues - 1, all 0, none to pass `ceiling`,
+    // which the field must hold.
+    ResidueCounters(std::uint32_t residues, std::uint32_t ceiling)
+        : ceiling_(ceiling), words_((residues + (std::size_t{1} << slotsShift) - 1) >> slotsShift, 0) {}
 
     // Adds one to the count of `residue` unless it is at the ceiling; true
     // when it did. No branch: whether a residue has room is a coin toss that
     // the processor could not predict.
     bool addIfRoom(std::uint32_t residue) {
-        std::uint64_t& word = words_[residue >> slotsShift_];
-        const unsigned shift = (residue & ((1u << slotsShift_) - 1)) << bitsShift_;
-        const std::uint64_t fieldMask = (std::uint64_t{2} << ((1u << bitsShift_) - 1)) - 1;
+        std::uint64_t& word = words_[residue >> slotsShift];
+        const unsigned shift = (residue & ((1u << slotsShift) - 1)) << FieldShift;
         const bool room = ((word >> shift) & fieldMask) < ceiling_;
         // A count below the ceiling, plus one, still fits its field.
         word += std::uint64_t{room} << shift;
@@ -512,10 +552,22 @@ public:
 
 private:
     std::uint32_t ceiling_;
-    unsigned bitsShift_ = 0;   // each count takes 2^bitsShift_ bits
-    unsigned slotsShift_ = 6;  // each word holds 2^slotsShift_ counts
     std::vector<std::uint64_t> words_;
 };
+
+// Calls use(counters) with counters of residues 0 .. residues - 1 in the
+// narrowest field that holds `ceiling`; use is compiled once for each width.
+template <typename Use>
+void withResidueCounters(std::uint32_t residues, std::uint32_t ceiling, Use&& use) {
+    switch (residueFieldShift(ceiling)) {
+    case 0: { ResidueCounters<0> counts(residues, ceiling); use(counts); return; }
+    case 1: { ResidueCounters<1> counts(residues, ceiling); use(counts); return; }
+    case 2: { ResidueCounters<2> counts(residues, ceiling); use(counts); return; }
+    case 3: { ResidueCounters<3> counts(residues, ceiling); use(counts); return; }
+    case 4: { ResidueCounters<4> counts(residues, ceiling); use(counts); return; }
+    default: { ResidueCounters<5> counts(residues, ceiling); use(counts); return; }
+    }
+}
 
 // ----------------------------------------------------------------------------
 // seqgen/version.h.in, with the version filled in
@@ -725,19 +777,24 @@ std::string unreachableCountMessage(const GeneratedTest& test, const GeneratorAr
            " residues, and each takes at most k - 1 = " + std::to_string(test.k - 1) + " values";
 }
 
-// Draws come in blocks: the chain of engine states is computed first, with
-// nothing else in the way, and the block's values are used after. Mixing the
-// two in one loop made every draw wait on the memory that the previous one
-// touched; split, the processor overlaps them (the shuffle alone runs about
-// twice as fast).
-constexpr std::size_t drawBlock = 64;
+// Draws come in blocks (random_t::nextBlock): a block's draws are made
+// first, with nothing else in the way, and its values are used after. Mixing
+// the two in one loop made every draw wait on the memory that the previous
+// one touched; split, the processor overlaps them (the shuffle alone runs
+// about twice as fast).
+constexpr std::size_t drawBlock = random_t::blockDraws;
 
 // n values valueLow + d, d uniform below the span, every one kept.
 void drawFreeValues(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t valueLow,
                     const DrawBound& span, random_t& rng) {
     values.resize(static_cast<std::size_t>(n));
-    for (std::int32_t& value : values)
-        value = static_cast<std::int32_t>(valueLow + rng.next(span));
+    std::int64_t block[drawBlock];
+    for (std::size_t start = 0; start < values.size(); start += drawBlock) {
+        const std::size_t count = std::min(drawBlock, values.size() - start);
+        rng.nextBlock(span, block, count);
+        for (std::size_t i = 0; i < count; ++i)
+            values[start + i] = static_cast<std::int32_t>(valueLow + block[i]);
+    }
 }
 
 // Values valueLow + d until n are kept, each kept only while its residue
@@ -754,46 +811,48 @@ void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::i
         const std::uint64_t r = lowResidue + modulus.remainder(static_cast<std::uint64_t>(d));
         return static_cast<std::uint32_t>(r >= modulus.divisor() ? r - modulus.divisor() : r);
     };
-    ResidueCounters counts(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(perResidue));
-
-    // How many draws the loop takes is known only when it has taken them. A
-    // block may draw past the last one kept: the engine then goes back to
-    // the block's start and makes the block's draws again up to that one, so
-    // the draws after it are left to the shuffle, as if never drawn here.
-    std::int64_t block[drawBlock];
     // Every candidate is written to the next free place and kept by moving
     // past it when its residue has room, without a branch; the list has one
     // spare place for the last candidate written.
     values.resize(static_cast<std::size_t>(n) + 1);
-    std::size_t kept = 0;
-    while (kept < static_cast<std::size_t>(n)) {
-        const random_t blockStart = rng;
-        for (std::int64_t& d : block)
-            d = rng.next(span);
-        for (std::size_t i = 0; i < drawBlock; ++i) {
-            values[kept] = static_cast<std::int32_t>(valueLow + block[i]);
-            kept += counts.addIfRoom(residueOf(block[i]));
-            if (kept == static_cast<std::size_t>(n)) {
-                rng = blockStart;
-                for (std::size_t j = 0; j <= i; ++j)
-                    rng.next(span);
-                break;
+    std::int32_t* const places = values.data();
+    const std::size_t wanted = static_cast<std::size_t>(n);
+    const DrawBound bound = span;  // a local copy: no store below can change it
+    withResidueCounters(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(perResidue), [&](auto& counts) {
+        // How many draws the loop takes is known only when it has taken them.
+        // A block may draw past the last one kept: the engine then goes back
+        // to the block's start and makes the block's draws again up to that
+        // one, so the draws after it are left to the shuffle, as if never
+        // drawn here.
+        std::int64_t block[drawBlock];
+        std::size_t kept = 0;
+        while (kept < wanted) {
+            const random_t blockStart = rng;
+            rng.nextBlock(bound, block, drawBlock);
+            for (std::size_t i = 0; i < drawBlock; ++i) {
+                places[kept] = static_cast<std::int32_t>(valueLow + block[i]);
+                kept += counts.addIfRoom(residueOf(block[i]));
+                if (kept == wanted) {
+                    rng = blockStart;
+                    for (std::size_t j = 0; j <= i; ++j)
+                        rng.next(bound);
+                    break;
+                }
             }
         }
-    }
+    });
     values.pop_back();
 }
 
 // Not Fisher-Yates: every position draws its partner from the whole list.
 void shuffle(std::vector<std::int32_t>& values, random_t& rng) {
     const DrawBound wholeList = *DrawBound::of(static_cast<std::int64_t>(values.size()));
-    std::size_t partners[drawBlock];
+    std::int64_t partners[drawBlock];
     for (std::size_t start = 0; start < values.size(); start += drawBlock) {
         const std::size_t count = std::min(drawBlock, values.size() - start);
+        rng.nextBlock(wholeList, partners, count);
         for (std::size_t i = 0; i < count; ++i)
-            partners[i] = static_cast<std::size_t>(rng.next(wholeList));
-        for (std::size_t i = 0; i < count; ++i)
-            std::swap(values[start + i], values[partners[i]]);
+            std::swap(values[start + i], values[static_cast<std::size_t>(partners[i])]);
     }
 }
 
@@ -951,6 +1010,29 @@ std::int64_t random_t::next(std::int64_t n) {
     if (!bound)
         failExit(nonPositiveBoundMessage);
     return next(*bound);
+}
+
+void random_t::nextBlock(const DrawBound& drawBound, std::int64_t* out, std::size_t count) {
+    static constexpr BlockJumps table = blockJumps();
+    // Local copies, which no store to out can change, so they stay in registers.
+    const DrawBound bound = drawBound;
+    const std::uint64_t start = seed;
+    const int shift = lowShift();
+    bool rejected = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int64_t bits = composite(advanced(start, table.jumps[2 * i + 1]),
+                                            advanced(start, table.jumps[2 * i + 2]), shift);
+        rejected |= bits >= bound.limit();
+        out[i] = bits;
+    }
+    if (rejected) {
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = next(bound);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = bound.remainder(out[i]);
+    seed = advanced(start, table.jumps[2 * count]);
 }
 
 // ----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "fixed_divisor.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -75,6 +76,19 @@ public:
         return bound.remainder(bits);
     }
 
+    // The draws of one block: blockDraws draws, or fewer, made at once.
+    static constexpr std::size_t blockDraws = 64;
+
+    // The next `count` (at most blockDraws) draws under bound into out, as
+    // `count` calls of next(bound) make them, with the engine after them.
+    // Every state of the block comes from the block's first one through its
+    // own jump, not from the state before it, so no draw waits on another:
+    // one chain of states costs a multiplication's latency per step, which
+    // was most of a draw's time. A composite that the bound rejects (a chance
+    // below 2^-31 for any bound up to 2^32) sends the block down the plain
+    // path, one draw after another.
+    void nextBlock(const DrawBound& bound, std::int64_t* out, std::size_t count);
+
     std::uint64_t currentSeed() const { return seed; }
 
     // j steps of the engine at once, in closed form:
@@ -92,6 +106,20 @@ public:
         return (state * jump.multiplier + jump.addend) & mask;
     }
 
+    // jumps[j] is jumpOf(j), for the two states of each composite draw of a block.
+    struct BlockJumps {
+        Jump jumps[2 * blockDraws + 1];
+    };
+    static constexpr BlockJumps blockJumps() {
+        BlockJumps table{};
+        table.jumps[0] = {1, 0};
+        for (std::size_t j = 1; j <= 2 * blockDraws; ++j) {
+            const Jump before = table.jumps[j - 1];
+            table.jumps[j] = {(before.multiplier * multiplier) & mask, (before.addend * multiplier + addend) & mask};
+        }
+        return table;
+    }
+
 private:
     std::uint64_t step() { return seed = advanced(seed, {multiplier, addend}); }
 
@@ -104,9 +132,12 @@ private:
         constexpr Jump twoSteps = jumpOf(2);  // folded here, at compile time
         const std::uint64_t first = advanced(seed, {multiplier, addend});
         seed = advanced(seed, twoSteps);
-        const std::uint64_t high = first >> 17;
-        const std::uint64_t low = seed >> (__kit_random_generator_version != 0 ? 16 : 17);
-        return static_cast<std::int64_t>((high << 32) ^ low);
+        return composite(first, seed, lowShift());
+    }
+
+    static int lowShift() { return __kit_random_generator_version != 0 ? 16 : 17; }
+    static std::int64_t composite(std::uint64_t first, std::uint64_t second, int lowShift) {
+        return static_cast<std::int64_t>(((first >> 17) << 32) ^ (second >> lowShift));
     }
 
     std::uint64_t seed = defaultSeed;

@@ -5,30 +5,39 @@
 #include <cstdint>
 #include <vector>
 
+// The width of the field that holds counts up to `ceiling` (below 2^32), as
+// a shift: each count takes 2^shift bits, 1, 2, 4, 8, 16 or 32.
+constexpr unsigned residueFieldShift(std::uint32_t ceiling) {
+    unsigned shift = 0;
+    while (shift < 5 && (std::uint64_t{1} << (1u << shift)) <= ceiling)
+        ++shift;
+    return shift;
+}
+
 // The counts are packed into 64-bit words, each in the fewest bits that hold
-// the ceiling (1, 2, 4, 8, 16 or 32). The value loop reads one count at a
-// random place for every draw, so their size decides its speed: for 100000
-// residues with k = 2 the counts take 12.5 KiB, which stays in the first
-// level of cache, where 32-bit counts (400 KiB) would not.
+// the ceiling. The value loop reads one count at a random place for every
+// draw, so their size decides its speed: for 100000 residues with k = 2 the
+// counts take 12.5 KiB, which stays in the first level of cache, where 32-bit
+// counts (400 KiB) would not. The field width is a template parameter, so
+// that the loop's shifts and masks are constants rather than loads.
+template <unsigned FieldShift>
 class ResidueCounters {
 public:
-    // Counts of residues 0 .. residues - 1, all 0, none to pass `ceiling`
-    // (below 2^32).
-    ResidueCounters(std::uint32_t residues, std::uint32_t ceiling) : ceiling_(ceiling) {
-        while (bitsShift_ < 5 && (std::uint64_t{1} << (1u << bitsShift_)) <= ceiling)
-            ++bitsShift_;
-        slotsShift_ = 6 - bitsShift_;
-        const std::size_t slotsPerWord = std::size_t{1} << slotsShift_;
-        words_.assign((residues + slotsPerWord - 1) / slotsPerWord, 0);
-    }
+    static constexpr unsigned fieldBits = 1u << FieldShift;
+    static constexpr unsigned slotsShift = 6 - FieldShift;  // each word holds 2^slotsShift counts
+    static constexpr std::uint64_t fieldMask = (std::uint64_t{2} << (fieldBits - 1)) - 1;
+
+    // Counts of residues 0 .. residues - 1, all 0, none to pass `ceiling`,
+    // which the field must hold.
+    ResidueCounters(std::uint32_t residues, std::uint32_t ceiling)
+        : ceiling_(ceiling), words_((residues + (std::size_t{1} << slotsShift) - 1) >> slotsShift, 0) {}
 
     // Adds one to the count of `residue` unless it is at the ceiling; true
     // when it did. No branch: whether a residue has room is a coin toss that
     // the processor could not predict.
     bool addIfRoom(std::uint32_t residue) {
-        std::uint64_t& word = words_[residue >> slotsShift_];
-        const unsigned shift = (residue & ((1u << slotsShift_) - 1)) << bitsShift_;
-        const std::uint64_t fieldMask = (std::uint64_t{2} << ((1u << bitsShift_) - 1)) - 1;
+        std::uint64_t& word = words_[residue >> slotsShift];
+        const unsigned shift = (residue & ((1u << slotsShift) - 1)) << FieldShift;
         const bool room = ((word >> shift) & fieldMask) < ceiling_;
         // A count below the ceiling, plus one, still fits its field.
         word += std::uint64_t{room} << shift;
@@ -37,7 +46,19 @@ public:
 
 private:
     std::uint32_t ceiling_;
-    unsigned bitsShift_ = 0;   // each count takes 2^bitsShift_ bits
-    unsigned slotsShift_ = 6;  // each word holds 2^slotsShift_ counts
     std::vector<std::uint64_t> words_;
 };
+
+// Calls use(counters) with counters of residues 0 .. residues - 1 in the
+// narrowest field that holds `ceiling`; use is compiled once for each width.
+template <typename Use>
+void withResidueCounters(std::uint32_t residues, std::uint32_t ceiling, Use&& use) {
+    switch (residueFieldShift(ceiling)) {
+    case 0: { ResidueCounters<0> counts(residues, ceiling); use(counts); return; }
+    case 1: { ResidueCounters<1> counts(residues, ceiling); use(counts); return; }
+    case 2: { ResidueCounters<2> counts(residues, ceiling); use(counts); return; }
+    case 3: { ResidueCounters<3> counts(residues, ceiling); use(counts); return; }
+    case 4: { ResidueCounters<4> counts(residues, ceiling); use(counts); return; }
+    default: { ResidueCounters<5> counts(residues, ceiling); use(counts); return; }
+    }
+}

@@ -1,7 +1,8 @@
 // The generator's shortcuts against the plain operations they stand for:
 // remainders by a reciprocal against %, packed counts against plain ones,
-// the engine's closed-form jump against single steps, and the decimal writer
-// against std::to_chars.
+// the engine's closed-form jump against single steps, a block of draws
+// against draws one after another, and the decimal writer against
+// std::to_chars.
 #include "decimal_text.h"
 #include "fixed_divisor.h"
 #include "random_source.h"
@@ -63,25 +64,32 @@ TEST(ResidueCounters, EachCountStopsAtTheCeilingAloneInItsField) {
     // Ceilings at both sides of every field width.
     for (const std::uint32_t ceiling : {1u, 2u, 3u, 4u, 15u, 16u, 255u, 256u, 65535u, 65536u, 99999u}) {
         SCOPED_TRACE(ceiling);
+        // The narrowest field that holds the ceiling.
+        const unsigned bits = 1u << residueFieldShift(ceiling);
+        EXPECT_TRUE(bits == 32 || ceiling < (std::uint64_t{1} << bits));
+        EXPECT_TRUE(bits == 1 || ceiling >= (std::uint64_t{1} << (bits / 2)));
+
         constexpr std::uint32_t residues = 130;  // more than two words of the narrowest fields
-        ResidueCounters counts(residues, ceiling);
-        std::vector<std::uint32_t> plain(residues, 0);
-        std::mt19937 source(ceiling);
-        // Residue 0, the first of a word, the last, and the last residue are
-        // filled to the ceiling and pushed past it; others are added at random.
-        for (const std::uint32_t full : {0u, 63u, 64u, residues - 1}) {
-            for (std::uint32_t i = 0; i < ceiling + 3; ++i) {
-                const bool room = plain[full] < ceiling;
-                ASSERT_EQ(counts.addIfRoom(full), room) << "residue " << full;
-                plain[full] += room;
+        withResidueCounters(residues, ceiling, [&](auto& counts) {
+            std::vector<std::uint32_t> plain(residues, 0);
+            std::mt19937 source(ceiling);
+            // Residue 0, the first of a word, the last, and the last residue
+            // are filled to the ceiling and pushed past it; others are added
+            // at random.
+            for (const std::uint32_t full : {0u, 63u, 64u, residues - 1}) {
+                for (std::uint32_t i = 0; i < ceiling + 3; ++i) {
+                    const bool room = plain[full] < ceiling;
+                    ASSERT_EQ(counts.addIfRoom(full), room) << "residue " << full;
+                    plain[full] += room;
+                }
             }
-        }
-        for (int i = 0; i < 3000; ++i) {
-            const std::uint32_t r = source() % residues;
-            const bool room = plain[r] < ceiling;
-            ASSERT_EQ(counts.addIfRoom(r), room) << "residue " << r << ", draw " << i;
-            plain[r] += room;
-        }
+            for (int i = 0; i < 3000; ++i) {
+                const std::uint32_t r = source() % residues;
+                const bool room = plain[r] < ceiling;
+                ASSERT_EQ(counts.addIfRoom(r), room) << "residue " << r << ", draw " << i;
+                plain[r] += room;
+            }
+        });
     }
 }
 
@@ -97,6 +105,34 @@ TEST_F(EngineJump, EqualsThatManySingleSteps) {
         const random_t::Jump jump = random_t::jumpOf(steps);
         EXPECT_EQ((start * jump.multiplier + jump.addend) & random_t::mask, stepped.currentSeed());
         EXPECT_EQ(random_t::advanced(start, jump), stepped.currentSeed());
+    }
+}
+
+TEST_F(EngineJump, ABlockOfDrawsIsThatManyDrawsOneAfterAnother) {
+    // Bounds whose composites are almost never rejected, and bounds just
+    // above 2^62 and 2^61 (about one in two and one in four rejected), so
+    // that blocks with rejections take their plain path; both widths of the
+    // composite's low half; whole, partial and single-draw blocks.
+    const std::int64_t bounds[] = {1, 7, 100000, 1000000000, std::int64_t{1} << 32,
+                                   (std::int64_t{1} << 62) + 1, (std::int64_t{1} << 61) + 3};
+    for (const std::int32_t version : {1, 0}) {
+        __kit_random_generator_version = version;
+        for (const std::int64_t n : bounds) {
+            for (const std::size_t count : {std::size_t{1}, std::size_t{37}, random_t::blockDraws}) {
+                SCOPED_TRACE(testing::Message() << "version " << version << ", bound " << n << ", " << count
+                                                << " draws");
+                const DrawBound bound = *DrawBound::of(n);
+                random_t blocked = seededFrom({"seqgen", std::to_string(n), std::to_string(count)});
+                random_t plain = blocked;
+                for (int round = 0; round < 20; ++round) {
+                    std::int64_t block[random_t::blockDraws];
+                    blocked.nextBlock(bound, block, count);
+                    for (std::size_t i = 0; i < count; ++i)
+                        ASSERT_EQ(block[i], plain.next(bound)) << "round " << round << ", draw " << i;
+                    ASSERT_EQ(blocked.currentSeed(), plain.currentSeed()) << "round " << round;
+                }
+            }
+        }
     }
 }
 
