@@ -58,14 +58,14 @@ void random_t::nextBlock(const DrawBound& drawBound, std::int64_t* out, std::siz
         const std::int64_t bits = composite(advanced(start, table.jumps[2 * i + 1]),
                                             advanced(start, table.jumps[2 * i + 2]), shift);
         rejected |= bits >= bound.limit();
-        out[i] = bits;
+        // Taken of every composite, in the same loop: a rejected one's goes
+        // with its whole block, and one pass keeps the bits in registers.
+        out[i] = bound.remainder(bits);
     }
     if (rejected) {
         for (std::size_t i = 0; i < count; ++i)
             out[i] = next(bound);
         return;
     }
-    for (std::size_t i = 0; i < count; ++i)
-        out[i] = bound.remainder(out[i]);
     seed = advanced(start, table.jumps[2 * count]);
 }
