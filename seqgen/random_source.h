@@ -82,11 +82,10 @@ public:
     // The next `count` (at most blockDraws) draws under bound into out, as
     // `count` calls of next(bound) make them, with the engine after them.
     // Every state of the block comes from the block's first one through its
-    // own jump, not from the state before it, so no draw waits on another:
-    // one chain of states costs a multiplication's latency per step, which
-    // was most of a draw's time. A composite that the bound rejects (a chance
-    // below 2^-31 for any bound up to 2^32) sends the block down the plain
-    // path, one draw after another.
+    // own jump, not from the state before it, so no draw waits on another,
+    // where one chain of states costs a multiplication's latency per step.
+    // A composite that the bound rejects (a chance below 2^-31 for any bound
+    // up to 2^32) sends the block down the plain path, one draw after another.
     void nextBlock(const DrawBound& bound, std::int64_t* out, std::size_t count);
 
     std::uint64_t currentSeed() const { return seed; }
@@ -96,10 +95,14 @@ public:
     struct Jump {
         std::uint64_t multiplier, addend;
     };
+    // The jump one step longer than `jump`.
+    static constexpr Jump oneStepAfter(Jump jump) {
+        return {(jump.multiplier * multiplier) & mask, (jump.addend * multiplier + addend) & mask};
+    }
     static constexpr Jump jumpOf(int steps) {
         Jump jump{1, 0};
         for (int i = 0; i < steps; ++i)
-            jump = {(jump.multiplier * multiplier) & mask, (jump.addend * multiplier + addend) & mask};
+            jump = oneStepAfter(jump);
         return jump;
     }
     static constexpr std::uint64_t advanced(std::uint64_t state, Jump jump) {
@@ -113,10 +116,8 @@ public:
     static constexpr BlockJumps blockJumps() {
         BlockJumps table{};
         table.jumps[0] = {1, 0};
-        for (std::size_t j = 1; j <= 2 * blockDraws; ++j) {
-            const Jump before = table.jumps[j - 1];
-            table.jumps[j] = {(before.multiplier * multiplier) & mask, (before.addend * multiplier + addend) & mask};
-        }
+        for (std::size_t j = 1; j <= 2 * blockDraws; ++j)
+            table.jumps[j] = oneStepAfter(table.jumps[j - 1]);
         return table;
     }
 
