@@ -229,6 +229,33 @@ private:
     std::uint64_t reciprocal_;
 };
 
+// Remainders of numbers below 2^47 by a divisor d up to 2^17, with two
+// multiplications and nothing to correct (Lemire, Kaser and Kurz, "Faster
+// remainder by direct computation", 2019). Write c = ceil(2^64 / d) as
+// 2^64 / d + e with 0 <= e < 1, and a = q * d + r. Then
+// c * a = q * 2^64 + r * 2^64 / d + e * a, and as a * d < 2^64, e * a is below
+// 2^64 / d, so (with r < d) the low 64 bits of c * a are exactly
+// r * 2^64 / d + e * a.
+// Times d, over 2^64, that is r + e * a * d / 2^64, whose whole part is r.
+// For d = 1, c is 2^64, which wraps to 0, and the remainder is 0 as it must be.
+class SmallDivisor {
+public:
+    static constexpr std::uint64_t maxDivisor = std::uint64_t{1} << 17;
+    static constexpr std::uint64_t dividendBound = std::uint64_t{1} << 47;
+
+    // 1 <= d <= maxDivisor.
+    explicit SmallDivisor(std::uint64_t d) : divisor_(d), fraction_(~std::uint64_t{0} / d + 1) {}
+
+    std::uint64_t divisor() const { return divisor_; }
+
+    // a mod d, for a < dividendBound.
+    std::uint64_t remainder(std::uint64_t a) const { return multiplyHigh(fraction_ * a, divisor_); }
+
+private:
+    std::uint64_t divisor_;
+    std::uint64_t fraction_;
+};
+
 // ----------------------------------------------------------------------------
 // seqgen/random_source.h
 // ----------------------------------------------------------------------------
@@ -308,17 +335,11 @@ public:
         return bound.remainder(bits);
     }
 
-    // The draws of one block: blockDraws draws, or fewer, made at once.
-    static constexpr std::size_t blockDraws = 64;
-
-    // The next `count` (at most blockDraws) draws under bound into out, as
-    // `count` calls of next(bound) make them, with the engine after them.
-    // Every state of the block comes from the block's first one through its
-    // own jump, not from the state before it, so no draw waits on another,
-    // where one chain of states costs a multiplication's latency per step.
-    // A composite that the bound rejects (a chance below 2^-31 for any bound
-    // up to 2^32) sends the block down the plain path, one draw after another.
-    void nextBlock(const DrawBound& bound, std::int64_t* out, std::size_t count);
+    // Calls use(stream) with a CompositeStream that continues this engine's
+    // draws, and takes up the state after the stream's last draw when use
+    // returns. For loops that make many draws under one bound.
+    template <typename Use>
+    void withStream(Use&& use);
 
     std::uint64_t currentSeed() const { return seed; }
 
@@ -339,18 +360,6 @@ public:
     }
     static constexpr std::uint64_t advanced(std::uint64_t state, Jump jump) {
         return (state * jump.multiplier + jump.addend) & mask;
-    }
-
-    // jumps[j] is jumpOf(j), for the two states of each composite draw of a block.
-    struct BlockJumps {
-        Jump jumps[2 * blockDraws + 1];
-    };
-    static constexpr BlockJumps blockJumps() {
-        BlockJumps table{};
-        table.jumps[0] = {1, 0};
-        for (std::size_t j = 1; j <= 2 * blockDraws; ++j)
-            table.jumps[j] = oneStepAfter(table.jumps[j - 1]);
-        return table;
     }
 
 private:
@@ -375,6 +384,61 @@ private:
 
     std::uint64_t seed = defaultSeed;
 };
+
+// Composite draws one after another, as compositeBits() and next(bound)
+// make them, with the low half's width (LowShift 16 or 17) fixed at compile
+// time. Only the second state of the last composite is kept, in a register:
+// both states of the next one come from it by a jump of one step and one of
+// two, side by side, so the chain that every draw waits on is one
+// multiplication and one addition long, and no state goes through memory.
+//
+// The state is kept mod 2^64, not mod 2^48: the low 48 bits of a product or
+// a sum depend only on the low 48 bits of what goes in, so the masks can wait
+// until the bits are taken out. (s << 15) puts bits 17..47 of s at 32..62,
+// and (s << 16) >> (16 + LowShift) leaves bits LowShift..47 at the bottom;
+// nothing above bit 47 survives either.
+template <int LowShift>
+class CompositeStream {
+public:
+    explicit CompositeStream(std::uint64_t seed) : last_(seed) {}
+
+    // The next composite, as compositeBits() returns it.
+    std::int64_t nextBits() {
+        constexpr random_t::Jump oneStep = random_t::jumpOf(1), twoSteps = random_t::jumpOf(2);
+        constexpr std::uint64_t highHalf = std::uint64_t{0x7FFFFFFF} << 32;
+        const std::uint64_t first = last_ * oneStep.multiplier + oneStep.addend;
+        last_ = last_ * twoSteps.multiplier + twoSteps.addend;
+        return static_cast<std::int64_t>(((first << 15) & highHalf) | ((last_ << 16) >> (16 + LowShift)));
+    }
+
+    // Uniform in [0, bound.n), as random_t::next(bound) draws it.
+    std::int64_t next(const DrawBound& bound) {
+        std::int64_t bits;
+        do {
+            bits = nextBits();
+        } while (bits >= bound.limit());
+        return bound.remainder(bits);
+    }
+
+    // The engine's state after the draws made so far.
+    std::uint64_t seed() const { return last_ & random_t::mask; }
+
+private:
+    std::uint64_t last_;
+};
+
+template <typename Use>
+void random_t::withStream(Use&& use) {
+    if (lowShift() == 16) {
+        CompositeStream<16> stream(seed);
+        use(stream);
+        seed = stream.seed();
+    } else {
+        CompositeStream<17> stream(seed);
+        use(stream);
+        seed = stream.seed();
+    }
+}
 
 extern random_t rnd;
 
@@ -535,7 +599,7 @@ public:
     static constexpr std::uint64_t fieldMask = (std::uint64_t{2} << (fieldBits - 1)) - 1;
 
     // Counts of residues 0 .. residues - 1, all 0, none to pass `ceiling`,
-    // which the field must hold.
+    // which is at least 1 and which the field must hold.
     ResidueCounters(std::uint32_t residues, std::uint32_t ceiling)
         : ceiling_(ceiling), words_((residues + (std::size_t{1} << slotsShift) - 1) >> slotsShift, 0) {}
 
@@ -545,10 +609,19 @@ public:
     bool addIfRoom(std::uint32_t residue) {
         std::uint64_t& word = words_[residue >> slotsShift];
         const unsigned shift = (residue & ((1u << slotsShift) - 1)) << FieldShift;
-        const bool room = ((word >> shift) & fieldMask) < ceiling_;
-        // A count below the ceiling, plus one, still fits its field.
-        word += std::uint64_t{room} << shift;
-        return room;
+        const std::uint64_t one = std::uint64_t{1} << shift;
+        if constexpr (FieldShift == 0) {
+            // One bit holds only the ceiling 1: a residue has room while its
+            // bit is clear, and setting the bit is right either way.
+            const bool room = (word & one) == 0;
+            word |= one;
+            return room;
+        } else {
+            const bool room = ((word >> shift) & fieldMask) < ceiling_;
+            // A count below the ceiling, plus one, still fits its field.
+            word += room ? one : 0;
+            return room;
+        }
     }
 
 private:
@@ -778,24 +851,15 @@ std::string unreachableCountMessage(const GeneratedTest& test, const GeneratorAr
            " residues, and each takes at most k - 1 = " + std::to_string(test.k - 1) + " values";
 }
 
-// Draws come in blocks (random_t::nextBlock): a block's draws are made
-// first, with nothing else in the way, and its values are used after. Mixing
-// the two in one loop made every draw wait on the memory that the previous
-// one touched; split, the processor overlaps them (the shuffle alone runs
-// about twice as fast).
-constexpr std::size_t drawBlock = random_t::blockDraws;
-
 // n values valueLow + d, d uniform below the span, every one kept.
 void drawFreeValues(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t valueLow,
                     const DrawBound& span, random_t& rng) {
     values.resize(static_cast<std::size_t>(n));
-    std::int64_t block[drawBlock];
-    for (std::size_t start = 0; start < values.size(); start += drawBlock) {
-        const std::size_t count = std::min(drawBlock, values.size() - start);
-        rng.nextBlock(span, block, count);
-        for (std::size_t i = 0; i < count; ++i)
-            values[start + i] = static_cast<std::int32_t>(valueLow + block[i]);
-    }
+    const DrawBound bound = span;  // a local copy: no store below can change it
+    rng.withStream([&](auto& stream) {
+        for (std::int32_t& value : values)
+            value = static_cast<std::int32_t>(valueLow + stream.next(bound));
+    });
 }
 
 // Values valueLow + d until n are kept, each kept only while its residue
@@ -803,15 +867,12 @@ void drawFreeValues(std::vector<std::int32_t>& values, std::int32_t n, std::int3
 void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t m,
                        std::int32_t perResidue, std::int32_t valueLow, const DrawBound& span,
                        random_t& rng) {
-    // The residue of valueLow + d is that of (valueLow mod m) + (d mod m),
-    // which is below 2m: one multiply-and-shift remainder and at most one
-    // subtraction per draw, no signed division.
-    const FixedDivisor modulus(static_cast<std::uint64_t>(m));
+    // The residue of valueLow + d is that of (valueLow mod m) + d, which is
+    // below 2^33: one direct remainder, no signed division.
+    static_assert(maxModulus <= SmallDivisor::maxDivisor &&
+                  (std::uint64_t{1} << 32) + maxModulus <= SmallDivisor::dividendBound);
+    const SmallDivisor modulus(static_cast<std::uint64_t>(m));
     const std::uint64_t lowResidue = static_cast<std::uint64_t>((valueLow % m + m) % m);
-    const auto residueOf = [&](std::int64_t d) {
-        const std::uint64_t r = lowResidue + modulus.remainder(static_cast<std::uint64_t>(d));
-        return static_cast<std::uint32_t>(r >= modulus.divisor() ? r - modulus.divisor() : r);
-    };
     // Every candidate is written to the next free place and kept by moving
     // past it when its residue has room, without a branch; the list has one
     // spare place for the last candidate written.
@@ -820,27 +881,15 @@ void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::i
     const std::size_t wanted = static_cast<std::size_t>(n);
     const DrawBound bound = span;  // a local copy: no store below can change it
     withResidueCounters(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(perResidue), [&](auto& counts) {
-        // How many draws the loop takes is known only when it has taken them.
-        // A block may draw past the last one kept: the engine then goes back
-        // to the block's start and makes the block's draws again up to that
-        // one, so the draws after it are left to the shuffle, as if never
-        // drawn here.
-        std::int64_t block[drawBlock];
-        std::size_t kept = 0;
-        while (kept < wanted) {
-            const random_t blockStart = rng;
-            rng.nextBlock(bound, block, drawBlock);
-            for (std::size_t i = 0; i < drawBlock; ++i) {
-                places[kept] = static_cast<std::int32_t>(valueLow + block[i]);
-                kept += counts.addIfRoom(residueOf(block[i]));
-                if (kept == wanted) {
-                    rng = blockStart;
-                    for (std::size_t j = 0; j <= i; ++j)
-                        rng.next(bound);
-                    break;
-                }
+        rng.withStream([&](auto& stream) {
+            std::size_t kept = 0;
+            while (kept < wanted) {
+                const std::int64_t d = stream.next(bound);
+                places[kept] = static_cast<std::int32_t>(valueLow + d);
+                const auto residue = modulus.remainder(lowResidue + static_cast<std::uint64_t>(d));
+                kept += counts.addIfRoom(static_cast<std::uint32_t>(residue));
             }
-        }
+        });
     });
     values.pop_back();
 }
@@ -848,13 +897,10 @@ void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::i
 // Not Fisher-Yates: every position draws its partner from the whole list.
 void shuffle(std::vector<std::int32_t>& values, random_t& rng) {
     const DrawBound wholeList = *DrawBound::of(static_cast<std::int64_t>(values.size()));
-    std::int64_t partners[drawBlock];
-    for (std::size_t start = 0; start < values.size(); start += drawBlock) {
-        const std::size_t count = std::min(drawBlock, values.size() - start);
-        rng.nextBlock(wholeList, partners, count);
-        for (std::size_t i = 0; i < count; ++i)
-            std::swap(values[start + i], values[static_cast<std::size_t>(partners[i])]);
-    }
+    rng.withStream([&](auto& stream) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            std::swap(values[i], values[static_cast<std::size_t>(stream.next(wholeList))]);
+    });
 }
 
 }  // namespace
@@ -1011,29 +1057,6 @@ std::int64_t random_t::next(std::int64_t n) {
     if (!bound)
         failExit(nonPositiveBoundMessage);
     return next(*bound);
-}
-
-void random_t::nextBlock(const DrawBound& drawBound, std::int64_t* out, std::size_t count) {
-    static constexpr BlockJumps table = blockJumps();
-    // Local copies, which no store to out can change, so they stay in registers.
-    const DrawBound bound = drawBound;
-    const std::uint64_t start = seed;
-    const int shift = lowShift();
-    bool rejected = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::int64_t bits = composite(advanced(start, table.jumps[2 * i + 1]),
-                                            advanced(start, table.jumps[2 * i + 2]), shift);
-        rejected |= bits >= bound.limit();
-        // Taken of every composite, in the same loop: a rejected one's goes
-        // with its whole block, and one pass keeps the bits in registers.
-        out[i] = bound.remainder(bits);
-    }
-    if (rejected) {
-        for (std::size_t i = 0; i < count; ++i)
-            out[i] = next(bound);
-        return;
-    }
-    seed = advanced(start, table.jumps[2 * count]);
 }
 
 // ----------------------------------------------------------------------------

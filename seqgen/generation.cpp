@@ -32,24 +32,15 @@ std::string unreachableCountMessage(const GeneratedTest& test, const GeneratorAr
            " residues, and each takes at most k - 1 = " + std::to_string(test.k - 1) + " values";
 }
 
-// Draws come in blocks (random_t::nextBlock): a block's draws are made
-// first, with nothing else in the way, and its values are used after. Mixing
-// the two in one loop made every draw wait on the memory that the previous
-// one touched; split, the processor overlaps them (the shuffle alone runs
-// about twice as fast).
-constexpr std::size_t drawBlock = random_t::blockDraws;
-
 // n values valueLow + d, d uniform below the span, every one kept.
 void drawFreeValues(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t valueLow,
                     const DrawBound& span, random_t& rng) {
     values.resize(static_cast<std::size_t>(n));
-    std::int64_t block[drawBlock];
-    for (std::size_t start = 0; start < values.size(); start += drawBlock) {
-        const std::size_t count = std::min(drawBlock, values.size() - start);
-        rng.nextBlock(span, block, count);
-        for (std::size_t i = 0; i < count; ++i)
-            values[start + i] = static_cast<std::int32_t>(valueLow + block[i]);
-    }
+    const DrawBound bound = span;  // a local copy: no store below can change it
+    rng.withStream([&](auto& stream) {
+        for (std::int32_t& value : values)
+            value = static_cast<std::int32_t>(valueLow + stream.next(bound));
+    });
 }
 
 // Values valueLow + d until n are kept, each kept only while its residue
@@ -57,15 +48,12 @@ void drawFreeValues(std::vector<std::int32_t>& values, std::int32_t n, std::int3
 void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t m,
                        std::int32_t perResidue, std::int32_t valueLow, const DrawBound& span,
                        random_t& rng) {
-    // The residue of valueLow + d is that of (valueLow mod m) + (d mod m),
-    // which is below 2m: one multiply-and-shift remainder and at most one
-    // subtraction per draw, no signed division.
-    const FixedDivisor modulus(static_cast<std::uint64_t>(m));
+    // The residue of valueLow + d is that of (valueLow mod m) + d, which is
+    // below 2^33: one direct remainder, no signed division.
+    static_assert(maxModulus <= SmallDivisor::maxDivisor &&
+                  (std::uint64_t{1} << 32) + maxModulus <= SmallDivisor::dividendBound);
+    const SmallDivisor modulus(static_cast<std::uint64_t>(m));
     const std::uint64_t lowResidue = static_cast<std::uint64_t>((valueLow % m + m) % m);
-    const auto residueOf = [&](std::int64_t d) {
-        const std::uint64_t r = lowResidue + modulus.remainder(static_cast<std::uint64_t>(d));
-        return static_cast<std::uint32_t>(r >= modulus.divisor() ? r - modulus.divisor() : r);
-    };
     // Every candidate is written to the next free place and kept by moving
     // past it when its residue has room, without a branch; the list has one
     // spare place for the last candidate written.
@@ -74,27 +62,15 @@ void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::i
     const std::size_t wanted = static_cast<std::size_t>(n);
     const DrawBound bound = span;  // a local copy: no store below can change it
     withResidueCounters(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(perResidue), [&](auto& counts) {
-        // How many draws the loop takes is known only when it has taken them.
-        // A block may draw past the last one kept: the engine then goes back
-        // to the block's start and makes the block's draws again up to that
-        // one, so the draws after it are left to the shuffle, as if never
-        // drawn here.
-        std::int64_t block[drawBlock];
-        std::size_t kept = 0;
-        while (kept < wanted) {
-            const random_t blockStart = rng;
-            rng.nextBlock(bound, block, drawBlock);
-            for (std::size_t i = 0; i < drawBlock; ++i) {
-                places[kept] = static_cast<std::int32_t>(valueLow + block[i]);
-                kept += counts.addIfRoom(residueOf(block[i]));
-                if (kept == wanted) {
-                    rng = blockStart;
-                    for (std::size_t j = 0; j <= i; ++j)
-                        rng.next(bound);
-                    break;
-                }
+        rng.withStream([&](auto& stream) {
+            std::size_t kept = 0;
+            while (kept < wanted) {
+                const std::int64_t d = stream.next(bound);
+                places[kept] = static_cast<std::int32_t>(valueLow + d);
+                const auto residue = modulus.remainder(lowResidue + static_cast<std::uint64_t>(d));
+                kept += counts.addIfRoom(static_cast<std::uint32_t>(residue));
             }
-        }
+        });
     });
     values.pop_back();
 }
@@ -102,13 +78,10 @@ void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::i
 // Not Fisher-Yates: every position draws its partner from the whole list.
 void shuffle(std::vector<std::int32_t>& values, random_t& rng) {
     const DrawBound wholeList = *DrawBound::of(static_cast<std::int64_t>(values.size()));
-    std::int64_t partners[drawBlock];
-    for (std::size_t start = 0; start < values.size(); start += drawBlock) {
-        const std::size_t count = std::min(drawBlock, values.size() - start);
-        rng.nextBlock(wholeList, partners, count);
-        for (std::size_t i = 0; i < count; ++i)
-            std::swap(values[start + i], values[static_cast<std::size_t>(partners[i])]);
-    }
+    rng.withStream([&](auto& stream) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            std::swap(values[i], values[static_cast<std::size_t>(stream.next(wholeList))]);
+    });
 }
 
 }  // namespace

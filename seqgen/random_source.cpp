@@ -46,26 +46,3 @@ std::int64_t random_t::next(std::int64_t n) {
         failExit(nonPositiveBoundMessage);
     return next(*bound);
 }
-
-void random_t::nextBlock(const DrawBound& drawBound, std::int64_t* out, std::size_t count) {
-    static constexpr BlockJumps table = blockJumps();
-    // Local copies, which no store to out can change, so they stay in registers.
-    const DrawBound bound = drawBound;
-    const std::uint64_t start = seed;
-    const int shift = lowShift();
-    bool rejected = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::int64_t bits = composite(advanced(start, table.jumps[2 * i + 1]),
-                                            advanced(start, table.jumps[2 * i + 2]), shift);
-        rejected |= bits >= bound.limit();
-        // Taken of every composite, in the same loop: a rejected one's goes
-        // with its whole block, and one pass keeps the bits in registers.
-        out[i] = bound.remainder(bits);
-    }
-    if (rejected) {
-        for (std::size_t i = 0; i < count; ++i)
-            out[i] = next(bound);
-        return;
-    }
-    seed = advanced(start, table.jumps[2 * count]);
-}

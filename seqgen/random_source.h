@@ -76,17 +76,11 @@ public:
         return bound.remainder(bits);
     }
 
-    // The draws of one block: blockDraws draws, or fewer, made at once.
-    static constexpr std::size_t blockDraws = 64;
-
-    // The next `count` (at most blockDraws) draws under bound into out, as
-    // `count` calls of next(bound) make them, with the engine after them.
-    // Every state of the block comes from the block's first one through its
-    // own jump, not from the state before it, so no draw waits on another,
-    // where one chain of states costs a multiplication's latency per step.
-    // A composite that the bound rejects (a chance below 2^-31 for any bound
-    // up to 2^32) sends the block down the plain path, one draw after another.
-    void nextBlock(const DrawBound& bound, std::int64_t* out, std::size_t count);
+    // Calls use(stream) with a CompositeStream that continues this engine's
+    // draws, and takes up the state after the stream's last draw when use
+    // returns. For loops that make many draws under one bound.
+    template <typename Use>
+    void withStream(Use&& use);
 
     std::uint64_t currentSeed() const { return seed; }
 
@@ -107,18 +101,6 @@ public:
     }
     static constexpr std::uint64_t advanced(std::uint64_t state, Jump jump) {
         return (state * jump.multiplier + jump.addend) & mask;
-    }
-
-    // jumps[j] is jumpOf(j), for the two states of each composite draw of a block.
-    struct BlockJumps {
-        Jump jumps[2 * blockDraws + 1];
-    };
-    static constexpr BlockJumps blockJumps() {
-        BlockJumps table{};
-        table.jumps[0] = {1, 0};
-        for (std::size_t j = 1; j <= 2 * blockDraws; ++j)
-            table.jumps[j] = oneStepAfter(table.jumps[j - 1]);
-        return table;
     }
 
 private:
@@ -143,5 +125,60 @@ private:
 
     std::uint64_t seed = defaultSeed;
 };
+
+// Composite draws one after another, as compositeBits() and next(bound)
+// make them, with the low half's width (LowShift 16 or 17) fixed at compile
+// time. Only the second state of the last composite is kept, in a register:
+// both states of the next one come from it by a jump of one step and one of
+// two, side by side, so the chain that every draw waits on is one
+// multiplication and one addition long, and no state goes through memory.
+//
+// The state is kept mod 2^64, not mod 2^48: the low 48 bits of a product or
+// a sum depend only on the low 48 bits of what goes in, so the masks can wait
+// until the bits are taken out. (s << 15) puts bits 17..47 of s at 32..62,
+// and (s << 16) >> (16 + LowShift) leaves bits LowShift..47 at the bottom;
+// nothing above bit 47 survives either.
+template <int LowShift>
+class CompositeStream {
+public:
+    explicit CompositeStream(std::uint64_t seed) : last_(seed) {}
+
+    // The next composite, as compositeBits() returns it.
+    std::int64_t nextBits() {
+        constexpr random_t::Jump oneStep = random_t::jumpOf(1), twoSteps = random_t::jumpOf(2);
+        constexpr std::uint64_t highHalf = std::uint64_t{0x7FFFFFFF} << 32;
+        const std::uint64_t first = last_ * oneStep.multiplier + oneStep.addend;
+        last_ = last_ * twoSteps.multiplier + twoSteps.addend;
+        return static_cast<std::int64_t>(((first << 15) & highHalf) | ((last_ << 16) >> (16 + LowShift)));
+    }
+
+    // Uniform in [0, bound.n), as random_t::next(bound) draws it.
+    std::int64_t next(const DrawBound& bound) {
+        std::int64_t bits;
+        do {
+            bits = nextBits();
+        } while (bits >= bound.limit());
+        return bound.remainder(bits);
+    }
+
+    // The engine's state after the draws made so far.
+    std::uint64_t seed() const { return last_ & random_t::mask; }
+
+private:
+    std::uint64_t last_;
+};
+
+template <typename Use>
+void random_t::withStream(Use&& use) {
+    if (lowShift() == 16) {
+        CompositeStream<16> stream(seed);
+        use(stream);
+        seed = stream.seed();
+    } else {
+        CompositeStream<17> stream(seed);
+        use(stream);
+        seed = stream.seed();
+    }
+}
 
 extern random_t rnd;

@@ -28,7 +28,7 @@ public:
     static constexpr std::uint64_t fieldMask = (std::uint64_t{2} << (fieldBits - 1)) - 1;
 
     // Counts of residues 0 .. residues - 1, all 0, none to pass `ceiling`,
-    // which the field must hold.
+    // which is at least 1 and which the field must hold.
     ResidueCounters(std::uint32_t residues, std::uint32_t ceiling)
         : ceiling_(ceiling), words_((residues + (std::size_t{1} << slotsShift) - 1) >> slotsShift, 0) {}
 
@@ -38,10 +38,19 @@ public:
     bool addIfRoom(std::uint32_t residue) {
         std::uint64_t& word = words_[residue >> slotsShift];
         const unsigned shift = (residue & ((1u << slotsShift) - 1)) << FieldShift;
-        const bool room = ((word >> shift) & fieldMask) < ceiling_;
-        // A count below the ceiling, plus one, still fits its field.
-        word += std::uint64_t{room} << shift;
-        return room;
+        const std::uint64_t one = std::uint64_t{1} << shift;
+        if constexpr (FieldShift == 0) {
+            // One bit holds only the ceiling 1: a residue has room while its
+            // bit is clear, and setting the bit is right either way.
+            const bool room = (word & one) == 0;
+            word |= one;
+            return room;
+        } else {
+            const bool room = ((word >> shift) & fieldMask) < ceiling_;
+            // A count below the ceiling, plus one, still fits its field.
+            word += room ? one : 0;
+            return room;
+        }
     }
 
 private:

@@ -1,7 +1,7 @@
 // The generator's shortcuts against the plain operations they stand for:
-// remainders by a reciprocal against %, packed counts against plain ones,
-// the engine's closed-form jump against single steps, a block of draws
-// against draws one after another, and the decimal writer against
+// remainders by a reciprocal and direct ones against %, packed counts against plain ones,
+// the engine's closed-form jump against single steps, a stream of draws
+// against the engine's own draws, and the decimal writer against
 // std::to_chars.
 #include "decimal_text.h"
 #include "fixed_divisor.h"
@@ -108,30 +108,60 @@ TEST_F(EngineJump, EqualsThatManySingleSteps) {
     }
 }
 
-TEST_F(EngineJump, ABlockOfDrawsIsThatManyDrawsOneAfterAnother) {
+TEST_F(EngineJump, AStreamDrawsWhatTheEngineDraws) {
     // Bounds whose composites are almost never rejected, and bounds just
     // above 2^62 and 2^61 (about one in two and one in four rejected), so
-    // that blocks with rejections take their plain path; both widths of the
-    // composite's low half; whole, partial and single-draw blocks.
+    // that rejected composites are skipped as the engine skips them; both
+    // widths of the composite's low half; streams of one draw and of many.
     const std::int64_t bounds[] = {1, 7, 100000, 1000000000, std::int64_t{1} << 32,
                                    (std::int64_t{1} << 62) + 1, (std::int64_t{1} << 61) + 3};
     for (const std::int32_t version : {1, 0}) {
         __kit_random_generator_version = version;
         for (const std::int64_t n : bounds) {
-            for (const std::size_t count : {std::size_t{1}, std::size_t{37}, random_t::blockDraws}) {
+            for (const int count : {0, 1, 1000}) {
                 SCOPED_TRACE(testing::Message() << "version " << version << ", bound " << n << ", " << count
                                                 << " draws");
                 const DrawBound bound = *DrawBound::of(n);
-                random_t blocked = seededFrom({"seqgen", std::to_string(n), std::to_string(count)});
-                random_t plain = blocked;
-                for (int round = 0; round < 20; ++round) {
-                    std::int64_t block[random_t::blockDraws];
-                    blocked.nextBlock(bound, block, count);
-                    for (std::size_t i = 0; i < count; ++i)
-                        ASSERT_EQ(block[i], plain.next(bound)) << "round " << round << ", draw " << i;
-                    ASSERT_EQ(blocked.currentSeed(), plain.currentSeed()) << "round " << round;
+                random_t streamed = seededFrom({"seqgen", std::to_string(n), std::to_string(count)});
+                random_t plain = streamed;
+                for (int round = 0; round < 3; ++round) {
+                    streamed.withStream([&](auto& stream) {
+                        for (int i = 0; i < count; ++i)
+                            ASSERT_EQ(stream.next(bound), plain.next(bound)) << "round " << round << ", draw " << i;
+                    });
+                    ASSERT_EQ(streamed.currentSeed(), plain.currentSeed()) << "round " << round;
+                    // The raw composites too, and a plain draw between streams.
+                    streamed.withStream([&](auto& stream) { ASSERT_EQ(stream.nextBits(), plain.nextBits(63)); });
+                    ASSERT_EQ(streamed.nextBits(48), plain.nextBits(48));
                 }
             }
+        }
+    }
+}
+
+TEST(SmallDivisor, RemaindersEqualThoseOfDivision) {
+    std::mt19937_64 source(13);
+    std::vector<std::uint64_t> divisors = {1, 2, 3, 7, 10, 1000, 65535, 65536, 65537, 99999, 100000,
+                                           SmallDivisor::maxDivisor - 1, SmallDivisor::maxDivisor};
+    for (int i = 0; i < 50; ++i)
+        divisors.push_back(1 + source() % SmallDivisor::maxDivisor);
+    constexpr std::uint64_t top = SmallDivisor::dividendBound - 1;
+    for (const std::uint64_t d : divisors) {
+        SCOPED_TRACE(d);
+        const SmallDivisor divisor(d);
+        // Around the multiples of d, where a rounding error would show, at
+        // both ends of the range and in a spread between.
+        std::vector<std::uint64_t> dividends = {0, 1, d - 1, d, d + 1, top, top - 1, top - top % d,
+                                                top - top % d - 1, std::uint64_t{1} << 32,
+                                                (std::uint64_t{1} << 32) + d - 1};
+        for (int i = 0; i < 2000; ++i) {
+            const std::uint64_t a = (source() & top) >> (i % 47);
+            dividends.insert(dividends.end(), {a, a - a % d, a - a % d + d - 1});
+        }
+        for (const std::uint64_t a : dividends) {
+            if (a > top)
+                continue;  // the last tail's end may pass the range
+            ASSERT_EQ(divisor.remainder(a), a % d) << "a = " << a;
         }
     }
 }
