@@ -394,9 +394,10 @@ private:
 //
 // The state is kept mod 2^64, not mod 2^48: the low 48 bits of a product or
 // a sum depend only on the low 48 bits of what goes in, so the masks can wait
-// until the bits are taken out. (s << 15) puts bits 17..47 of s at 32..62,
-// and (s << 16) >> (16 + LowShift) leaves bits LowShift..47 at the bottom;
-// nothing above bit 47 survives either.
+// until the bits are taken out. (s << 16) >> 33 leaves bits 17..47 of s at
+// the bottom, for the high half, and (s << 16) >> (16 + LowShift) bits
+// LowShift..47, for the low half; nothing above bit 47 survives either. Only
+// shifts: no mask that would hold a register.
 template <int LowShift>
 class CompositeStream {
 public:
@@ -405,10 +406,9 @@ public:
     // The next composite, as compositeBits() returns it.
     std::int64_t nextBits() {
         constexpr random_t::Jump oneStep = random_t::jumpOf(1), twoSteps = random_t::jumpOf(2);
-        constexpr std::uint64_t highHalf = std::uint64_t{0x7FFFFFFF} << 32;
         const std::uint64_t first = last_ * oneStep.multiplier + oneStep.addend;
         last_ = last_ * twoSteps.multiplier + twoSteps.addend;
-        return static_cast<std::int64_t>(((first << 15) & highHalf) | ((last_ << 16) >> (16 + LowShift)));
+        return static_cast<std::int64_t>((((first << 16) >> 33) << 32) | ((last_ << 16) >> (16 + LowShift)));
     }
 
     // Uniform in [0, bound.n), as random_t::next(bound) draws it.
@@ -598,10 +598,15 @@ public:
     static constexpr unsigned slotsShift = 6 - FieldShift;  // each word holds 2^slotsShift counts
     static constexpr std::uint64_t fieldMask = (std::uint64_t{2} << (fieldBits - 1)) - 1;
 
-    // Counts of residues 0 .. residues - 1, all 0, none to pass `ceiling`,
-    // which is at least 1 and which the field must hold.
-    ResidueCounters(std::uint32_t residues, std::uint32_t ceiling)
-        : ceiling_(ceiling), words_((residues + (std::size_t{1} << slotsShift) - 1) >> slotsShift, 0) {}
+    // How many words hold the counts of `residues` residues.
+    static constexpr std::size_t wordsFor(std::uint32_t residues) {
+        return (residues + (std::size_t{1} << slotsShift) - 1) >> slotsShift;
+    }
+
+    // Counts held in `words` (wordsFor(residues) of them, all 0 at first),
+    // none to pass `ceiling`, which is at least 1 and which the field must
+    // hold. Only a view: small enough to pass by value, in registers.
+    ResidueCounters(std::uint64_t* words, std::uint32_t ceiling) : ceiling_(ceiling), words_(words) {}
 
     // Adds one to the count of `residue` unless it is at the ceiling; true
     // when it did. No branch: whether a residue has room is a coin toss that
@@ -609,37 +614,46 @@ public:
     bool addIfRoom(std::uint32_t residue) {
         std::uint64_t& word = words_[residue >> slotsShift];
         const unsigned shift = (residue & ((1u << slotsShift) - 1)) << FieldShift;
-        const std::uint64_t one = std::uint64_t{1} << shift;
+        const std::uint64_t before = word;
         if constexpr (FieldShift == 0) {
             // One bit holds only the ceiling 1: a residue has room while its
-            // bit is clear, and setting the bit is right either way.
-            const bool room = (word & one) == 0;
-            word |= one;
-            return room;
+            // bit is clear, and setting the bit is right either way. Setting
+            // it makes the word larger exactly when it was clear, which one
+            // comparison tells, with no shift by a variable count.
+            word = before | (std::uint64_t{1} << shift);
+            return before < word;
         } else {
-            const bool room = ((word >> shift) & fieldMask) < ceiling_;
+            const bool room = ((before >> shift) & fieldMask) < ceiling_;
             // A count below the ceiling, plus one, still fits its field.
-            word += room ? one : 0;
+            word = before + (std::uint64_t{room} << shift);
             return room;
         }
     }
 
 private:
     std::uint32_t ceiling_;
-    std::vector<std::uint64_t> words_;
+    std::uint64_t* words_;
 };
+
+// Calls use(counters) with counters of residues 0 .. residues - 1, all 0,
+// in words of its own that last until use returns.
+template <unsigned FieldShift, typename Use>
+void withResidueCountersOf(std::uint32_t residues, std::uint32_t ceiling, Use&& use) {
+    std::vector<std::uint64_t> words(ResidueCounters<FieldShift>::wordsFor(residues), 0);
+    use(ResidueCounters<FieldShift>(words.data(), ceiling));
+}
 
 // Calls use(counters) with counters of residues 0 .. residues - 1 in the
 // narrowest field that holds `ceiling`; use is compiled once for each width.
 template <typename Use>
 void withResidueCounters(std::uint32_t residues, std::uint32_t ceiling, Use&& use) {
     switch (residueFieldShift(ceiling)) {
-    case 0: { ResidueCounters<0> counts(residues, ceiling); use(counts); return; }
-    case 1: { ResidueCounters<1> counts(residues, ceiling); use(counts); return; }
-    case 2: { ResidueCounters<2> counts(residues, ceiling); use(counts); return; }
-    case 3: { ResidueCounters<3> counts(residues, ceiling); use(counts); return; }
-    case 4: { ResidueCounters<4> counts(residues, ceiling); use(counts); return; }
-    default: { ResidueCounters<5> counts(residues, ceiling); use(counts); return; }
+    case 0: return withResidueCountersOf<0>(residues, ceiling, use);
+    case 1: return withResidueCountersOf<1>(residues, ceiling, use);
+    case 2: return withResidueCountersOf<2>(residues, ceiling, use);
+    case 3: return withResidueCountersOf<3>(residues, ceiling, use);
+    case 4: return withResidueCountersOf<4>(residues, ceiling, use);
+    default: return withResidueCountersOf<5>(residues, ceiling, use);
     }
 }
 
@@ -862,36 +876,91 @@ void drawFreeValues(std::vector<std::int32_t>& values, std::int32_t n, std::int3
     });
 }
 
+// The value loop of drawLimitedValues, from `kept` kept places to `wanted`:
+// each draw d is written to the next free place and kept by moving past it
+// when its residue has room, without a branch; the place at `wanted` is
+// spare, for the last candidate written. Everything it reads is a parameter
+// passed by value, so that no store to the places or the counts can be taken
+// to change it, and it stays in registers.
+template <typename Stream, typename Counts>
+Stream keepWhileRoom(Stream stream, Counts counts, DrawBound bound, SmallDivisor modulus,
+                     std::uint32_t* places, std::size_t kept, std::size_t wanted) {
+    while (kept != wanted) {
+        const std::uint64_t d = static_cast<std::uint64_t>(stream.next(bound));
+        places[kept] = static_cast<std::uint32_t>(d);
+        kept += counts.addIfRoom(static_cast<std::uint32_t>(modulus.remainder(d)));
+    }
+    return stream;
+}
+
+// Whether `residue` already has `perResidue` of the `kept` places (at least
+// perResidue of them), read off the places themselves. It stops as soon as
+// more than kept - perResidue places of other residues leave too few.
+bool residueIsFull(const std::uint32_t* places, std::size_t kept, std::uint32_t residue,
+                   std::size_t perResidue, SmallDivisor modulus) {
+    const std::size_t othersAllowed = kept - perResidue;
+    std::size_t others = 0;
+    for (std::size_t i = 0; i < kept; ++i) {
+        if (modulus.remainder(places[i]) != residue && ++others > othersAllowed)
+            return false;
+    }
+    return true;
+}
+
+// How many values after the first perResidue are checked against the kept
+// places rather than counted. A check reads about as many places as there
+// are values after the first perResidue, and almost always stops after the
+// first one or two of them, so a few values are checked in a few thousand
+// remainders, less than clearing and filling a count for every residue.
+constexpr std::size_t fewAfterTheUnchecked = 64;
+
 // Values valueLow + d until n are kept, each kept only while its residue
 // modulo m has fewer than perResidue kept values.
 void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t m,
                        std::int32_t perResidue, std::int32_t valueLow, const DrawBound& span,
                        random_t& rng) {
-    // The residue of valueLow + d is that of (valueLow mod m) + d, which is
-    // below 2^33: one direct remainder, no signed division.
+    // Values with the same d mod m have the same residue, and values with
+    // different d mod m different ones: the residue of valueLow + d is
+    // (valueLow + (d mod m)) mod m, a one-to-one map of d mod m. So counting
+    // the draws by d mod m keeps exactly the values that counting them by
+    // their own residue keeps, without valueLow: one direct remainder of
+    // d < 2^32, no signed division.
     static_assert(maxModulus <= SmallDivisor::maxDivisor &&
-                  (std::uint64_t{1} << 32) + maxModulus <= SmallDivisor::dividendBound);
+                  (std::uint64_t{1} << 32) <= SmallDivisor::dividendBound);
     const SmallDivisor modulus(static_cast<std::uint64_t>(m));
-    const std::uint64_t lowResidue = static_cast<std::uint64_t>((valueLow % m + m) % m);
-    // Every candidate is written to the next free place and kept by moving
-    // past it when its residue has room, without a branch; the list has one
-    // spare place for the last candidate written.
+    const auto residueOf = [&](std::uint32_t d) { return static_cast<std::uint32_t>(modulus.remainder(d)); };
+    // The places take d < 2^32 in its unsigned form, in the list's own
+    // storage (an int32_t may be read and written as its uint32_t), and
+    // become valueLow + d, which lies in the int32_t range, after the loop:
+    // one register and one addition less per draw. One spare place.
     values.resize(static_cast<std::size_t>(n) + 1);
-    std::int32_t* const places = values.data();
+    std::uint32_t* const places = reinterpret_cast<std::uint32_t*>(values.data());
     const std::size_t wanted = static_cast<std::size_t>(n);
+    // While fewer than perResidue values are kept, no residue can have
+    // perResidue of them: the first perResidue draws are kept unchecked.
+    // (k <= n, so there is always at least one value after them.)
+    const std::size_t unchecked = static_cast<std::size_t>(perResidue);
     const DrawBound bound = span;  // a local copy: no store below can change it
-    withResidueCounters(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(perResidue), [&](auto& counts) {
-        rng.withStream([&](auto& stream) {
-            std::size_t kept = 0;
-            while (kept < wanted) {
-                const std::int64_t d = stream.next(bound);
-                places[kept] = static_cast<std::int32_t>(valueLow + d);
-                const auto residue = modulus.remainder(lowResidue + static_cast<std::uint64_t>(d));
-                kept += counts.addIfRoom(static_cast<std::uint32_t>(residue));
+    rng.withStream([&](auto& stream) {
+        for (std::size_t i = 0; i < unchecked; ++i)
+            places[i] = static_cast<std::uint32_t>(stream.next(bound));
+        if (wanted - unchecked <= fewAfterTheUnchecked) {
+            for (std::size_t kept = unchecked; kept < wanted;) {
+                const std::uint32_t d = static_cast<std::uint32_t>(stream.next(bound));
+                if (!residueIsFull(places, kept, residueOf(d), unchecked, modulus))
+                    places[kept++] = d;
             }
+            return;
+        }
+        withResidueCounters(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(perResidue), [&](auto counts) {
+            for (std::size_t i = 0; i < unchecked; ++i)
+                counts.addIfRoom(residueOf(places[i]));  // room for each: perResidue values in all
+            stream = keepWhileRoom(stream, counts, bound, modulus, places, unchecked, wanted);
         });
     });
     values.pop_back();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<std::int32_t>(valueLow + std::int64_t{places[i]});
 }
 
 // Not Fisher-Yates: every position draws its partner from the whole list.

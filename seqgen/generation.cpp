@@ -43,36 +43,91 @@ void drawFreeValues(std::vector<std::int32_t>& values, std::int32_t n, std::int3
     });
 }
 
+// The value loop of drawLimitedValues, from `kept` kept places to `wanted`:
+// each draw d is written to the next free place and kept by moving past it
+// when its residue has room, without a branch; the place at `wanted` is
+// spare, for the last candidate written. Everything it reads is a parameter
+// passed by value, so that no store to the places or the counts can be taken
+// to change it, and it stays in registers.
+template <typename Stream, typename Counts>
+Stream keepWhileRoom(Stream stream, Counts counts, DrawBound bound, SmallDivisor modulus,
+                     std::uint32_t* places, std::size_t kept, std::size_t wanted) {
+    while (kept != wanted) {
+        const std::uint64_t d = static_cast<std::uint64_t>(stream.next(bound));
+        places[kept] = static_cast<std::uint32_t>(d);
+        kept += counts.addIfRoom(static_cast<std::uint32_t>(modulus.remainder(d)));
+    }
+    return stream;
+}
+
+// Whether `residue` already has `perResidue` of the `kept` places (at least
+// perResidue of them), read off the places themselves. It stops as soon as
+// more than kept - perResidue places of other residues leave too few.
+bool residueIsFull(const std::uint32_t* places, std::size_t kept, std::uint32_t residue,
+                   std::size_t perResidue, SmallDivisor modulus) {
+    const std::size_t othersAllowed = kept - perResidue;
+    std::size_t others = 0;
+    for (std::size_t i = 0; i < kept; ++i) {
+        if (modulus.remainder(places[i]) != residue && ++others > othersAllowed)
+            return false;
+    }
+    return true;
+}
+
+// How many values after the first perResidue are checked against the kept
+// places rather than counted. A check reads about as many places as there
+// are values after the first perResidue, and almost always stops after the
+// first one or two of them, so a few values are checked in a few thousand
+// remainders, less than clearing and filling a count for every residue.
+constexpr std::size_t fewAfterTheUnchecked = 64;
+
 // Values valueLow + d until n are kept, each kept only while its residue
 // modulo m has fewer than perResidue kept values.
 void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t m,
                        std::int32_t perResidue, std::int32_t valueLow, const DrawBound& span,
                        random_t& rng) {
-    // The residue of valueLow + d is that of (valueLow mod m) + d, which is
-    // below 2^33: one direct remainder, no signed division.
+    // Values with the same d mod m have the same residue, and values with
+    // different d mod m different ones: the residue of valueLow + d is
+    // (valueLow + (d mod m)) mod m, a one-to-one map of d mod m. So counting
+    // the draws by d mod m keeps exactly the values that counting them by
+    // their own residue keeps, without valueLow: one direct remainder of
+    // d < 2^32, no signed division.
     static_assert(maxModulus <= SmallDivisor::maxDivisor &&
-                  (std::uint64_t{1} << 32) + maxModulus <= SmallDivisor::dividendBound);
+                  (std::uint64_t{1} << 32) <= SmallDivisor::dividendBound);
     const SmallDivisor modulus(static_cast<std::uint64_t>(m));
-    const std::uint64_t lowResidue = static_cast<std::uint64_t>((valueLow % m + m) % m);
-    // Every candidate is written to the next free place and kept by moving
-    // past it when its residue has room, without a branch; the list has one
-    // spare place for the last candidate written.
+    const auto residueOf = [&](std::uint32_t d) { return static_cast<std::uint32_t>(modulus.remainder(d)); };
+    // The places take d < 2^32 in its unsigned form, in the list's own
+    // storage (an int32_t may be read and written as its uint32_t), and
+    // become valueLow + d, which lies in the int32_t range, after the loop:
+    // one register and one addition less per draw. One spare place.
     values.resize(static_cast<std::size_t>(n) + 1);
-    std::int32_t* const places = values.data();
+    std::uint32_t* const places = reinterpret_cast<std::uint32_t*>(values.data());
     const std::size_t wanted = static_cast<std::size_t>(n);
+    // While fewer than perResidue values are kept, no residue can have
+    // perResidue of them: the first perResidue draws are kept unchecked.
+    // (k <= n, so there is always at least one value after them.)
+    const std::size_t unchecked = static_cast<std::size_t>(perResidue);
     const DrawBound bound = span;  // a local copy: no store below can change it
-    withResidueCounters(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(perResidue), [&](auto& counts) {
-        rng.withStream([&](auto& stream) {
-            std::size_t kept = 0;
-            while (kept < wanted) {
-                const std::int64_t d = stream.next(bound);
-                places[kept] = static_cast<std::int32_t>(valueLow + d);
-                const auto residue = modulus.remainder(lowResidue + static_cast<std::uint64_t>(d));
-                kept += counts.addIfRoom(static_cast<std::uint32_t>(residue));
+    rng.withStream([&](auto& stream) {
+        for (std::size_t i = 0; i < unchecked; ++i)
+            places[i] = static_cast<std::uint32_t>(stream.next(bound));
+        if (wanted - unchecked <= fewAfterTheUnchecked) {
+            for (std::size_t kept = unchecked; kept < wanted;) {
+                const std::uint32_t d = static_cast<std::uint32_t>(stream.next(bound));
+                if (!residueIsFull(places, kept, residueOf(d), unchecked, modulus))
+                    places[kept++] = d;
             }
+            return;
+        }
+        withResidueCounters(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(perResidue), [&](auto counts) {
+            for (std::size_t i = 0; i < unchecked; ++i)
+                counts.addIfRoom(residueOf(places[i]));  // room for each: perResidue values in all
+            stream = keepWhileRoom(stream, counts, bound, modulus, places, unchecked, wanted);
         });
     });
     values.pop_back();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<std::int32_t>(valueLow + std::int64_t{places[i]});
 }
 
 // Not Fisher-Yates: every position draws its partner from the whole list.

@@ -135,9 +135,10 @@ private:
 //
 // The state is kept mod 2^64, not mod 2^48: the low 48 bits of a product or
 // a sum depend only on the low 48 bits of what goes in, so the masks can wait
-// until the bits are taken out. (s << 15) puts bits 17..47 of s at 32..62,
-// and (s << 16) >> (16 + LowShift) leaves bits LowShift..47 at the bottom;
-// nothing above bit 47 survives either.
+// until the bits are taken out. (s << 16) >> 33 leaves bits 17..47 of s at
+// the bottom, for the high half, and (s << 16) >> (16 + LowShift) bits
+// LowShift..47, for the low half; nothing above bit 47 survives either. Only
+// shifts: no mask that would hold a register.
 template <int LowShift>
 class CompositeStream {
 public:
@@ -146,10 +147,9 @@ public:
     // The next composite, as compositeBits() returns it.
     std::int64_t nextBits() {
         constexpr random_t::Jump oneStep = random_t::jumpOf(1), twoSteps = random_t::jumpOf(2);
-        constexpr std::uint64_t highHalf = std::uint64_t{0x7FFFFFFF} << 32;
         const std::uint64_t first = last_ * oneStep.multiplier + oneStep.addend;
         last_ = last_ * twoSteps.multiplier + twoSteps.addend;
-        return static_cast<std::int64_t>(((first << 15) & highHalf) | ((last_ << 16) >> (16 + LowShift)));
+        return static_cast<std::int64_t>((((first << 16) >> 33) << 32) | ((last_ << 16) >> (16 + LowShift)));
     }
 
     // Uniform in [0, bound.n), as random_t::next(bound) draws it.

@@ -27,10 +27,15 @@ public:
     static constexpr unsigned slotsShift = 6 - FieldShift;  // each word holds 2^slotsShift counts
     static constexpr std::uint64_t fieldMask = (std::uint64_t{2} << (fieldBits - 1)) - 1;
 
-    // Counts of residues 0 .. residues - 1, all 0, none to pass `ceiling`,
-    // which is at least 1 and which the field must hold.
-    ResidueCounters(std::uint32_t residues, std::uint32_t ceiling)
-        : ceiling_(ceiling), words_((residues + (std::size_t{1} << slotsShift) - 1) >> slotsShift, 0) {}
+    // How many words hold the counts of `residues` residues.
+    static constexpr std::size_t wordsFor(std::uint32_t residues) {
+        return (residues + (std::size_t{1} << slotsShift) - 1) >> slotsShift;
+    }
+
+    // Counts held in `words` (wordsFor(residues) of them, all 0 at first),
+    // none to pass `ceiling`, which is at least 1 and which the field must
+    // hold. Only a view: small enough to pass by value, in registers.
+    ResidueCounters(std::uint64_t* words, std::uint32_t ceiling) : ceiling_(ceiling), words_(words) {}
 
     // Adds one to the count of `residue` unless it is at the ceiling; true
     // when it did. No branch: whether a residue has room is a coin toss that
@@ -38,36 +43,45 @@ public:
     bool addIfRoom(std::uint32_t residue) {
         std::uint64_t& word = words_[residue >> slotsShift];
         const unsigned shift = (residue & ((1u << slotsShift) - 1)) << FieldShift;
-        const std::uint64_t one = std::uint64_t{1} << shift;
+        const std::uint64_t before = word;
         if constexpr (FieldShift == 0) {
             // One bit holds only the ceiling 1: a residue has room while its
-            // bit is clear, and setting the bit is right either way.
-            const bool room = (word & one) == 0;
-            word |= one;
-            return room;
+            // bit is clear, and setting the bit is right either way. Setting
+            // it makes the word larger exactly when it was clear, which one
+            // comparison tells, with no shift by a variable count.
+            word = before | (std::uint64_t{1} << shift);
+            return before < word;
         } else {
-            const bool room = ((word >> shift) & fieldMask) < ceiling_;
+            const bool room = ((before >> shift) & fieldMask) < ceiling_;
             // A count below the ceiling, plus one, still fits its field.
-            word += room ? one : 0;
+            word = before + (std::uint64_t{room} << shift);
             return room;
         }
     }
 
 private:
     std::uint32_t ceiling_;
-    std::vector<std::uint64_t> words_;
+    std::uint64_t* words_;
 };
+
+// Calls use(counters) with counters of residues 0 .. residues - 1, all 0,
+// in words of its own that last until use returns.
+template <unsigned FieldShift, typename Use>
+void withResidueCountersOf(std::uint32_t residues, std::uint32_t ceiling, Use&& use) {
+    std::vector<std::uint64_t> words(ResidueCounters<FieldShift>::wordsFor(residues), 0);
+    use(ResidueCounters<FieldShift>(words.data(), ceiling));
+}
 
 // Calls use(counters) with counters of residues 0 .. residues - 1 in the
 // narrowest field that holds `ceiling`; use is compiled once for each width.
 template <typename Use>
 void withResidueCounters(std::uint32_t residues, std::uint32_t ceiling, Use&& use) {
     switch (residueFieldShift(ceiling)) {
-    case 0: { ResidueCounters<0> counts(residues, ceiling); use(counts); return; }
-    case 1: { ResidueCounters<1> counts(residues, ceiling); use(counts); return; }
-    case 2: { ResidueCounters<2> counts(residues, ceiling); use(counts); return; }
-    case 3: { ResidueCounters<3> counts(residues, ceiling); use(counts); return; }
-    case 4: { ResidueCounters<4> counts(residues, ceiling); use(counts); return; }
-    default: { ResidueCounters<5> counts(residues, ceiling); use(counts); return; }
+    case 0: return withResidueCountersOf<0>(residues, ceiling, use);
+    case 1: return withResidueCountersOf<1>(residues, ceiling, use);
+    case 2: return withResidueCountersOf<2>(residues, ceiling, use);
+    case 3: return withResidueCountersOf<3>(residues, ceiling, use);
+    case 4: return withResidueCountersOf<4>(residues, ceiling, use);
+    default: return withResidueCountersOf<5>(residues, ceiling, use);
     }
 }

@@ -70,7 +70,7 @@ TEST(ResidueCounters, EachCountStopsAtTheCeilingAloneInItsField) {
         EXPECT_TRUE(bits == 1 || ceiling >= (std::uint64_t{1} << (bits / 2)));
 
         constexpr std::uint32_t residues = 130;  // more than two words of the narrowest fields
-        withResidueCounters(residues, ceiling, [&](auto& counts) {
+        withResidueCounters(residues, ceiling, [&](auto counts) {
             std::vector<std::uint32_t> plain(residues, 0);
             std::mt19937 source(ceiling);
             // Residue 0, the first of a word, the last, and the last residue

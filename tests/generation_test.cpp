@@ -58,6 +58,7 @@ std::int32_t clamped(std::int64_t v, std::int64_t low, std::int64_t high) {
 // reaches the same draws by shortcuts; this is what they must add up to.
 struct PlainModel {
     std::uint64_t seed;
+    std::int64_t refused = 0;  // values drawn and not kept
 
     std::uint64_t step() { return seed = (seed * random_t::multiplier + random_t::addend) & random_t::mask; }
 
@@ -86,6 +87,8 @@ struct PlainModel {
             if (!limited || c + 1 < k) {
                 values.push_back(x);
                 ++c;
+            } else {
+                ++refused;
             }
         }
         for (std::int32_t i = 0; i < n; ++i)
@@ -154,6 +157,44 @@ TEST_F(Generation, PropertiesHoldOverManyArgumentSets) {
         PlainModel model{seededFor(a).currentSeed()};
         EXPECT_EQ(model.values(a, test), test.values);
         EXPECT_EQ(model.seed, rng.currentSeed());
+    }
+}
+
+TEST_F(Generation, ValuesAfterTheFirstKMinusOneAreKeptAsThePlainModelKeepsThem) {
+    // The first k - 1 values need no check; the ones after are checked
+    // against the kept values when they are few (up to 64) and counted
+    // otherwise. Narrow ranges and small m, so that full residues refuse
+    // values on both paths, at both sides of the threshold.
+    struct Shape {
+        std::int32_t n, k, m, width;
+    };
+    const Shape shapes[] = {
+        {4, 4, 2, 2},      // 1 after the first k - 1: full when all three share a residue
+        {10, 8, 2, 4},     // 3 after
+        {114, 51, 3, 3},   // 64 after, checked, at capacity: every value 50 times
+        {115, 51, 3, 3},   // 65 after, counted
+        {70, 7, 13, 13},   // 64 after, checked
+        {71, 7, 13, 13},   // 65 after, counted
+        {100, 100, 3, 7},  // k = n
+    };
+    for (const Shape& shape : shapes) {
+        std::int64_t refused = 0;
+        for (std::int32_t low = -60; low < 60; low += 3) {
+            const GeneratorArguments a{shape.n, 0, shape.k, 0, shape.m, 0, low, low + shape.width - 1};
+            SCOPED_TRACE(testing::Message() << "n = " << shape.n << ", k = " << shape.k << ", m = " << shape.m
+                                            << ", [" << a.valueLow << ", " << a.valueHigh << "]");
+            random_t rng = seededFor(a);
+            const Outcome<GeneratedTest> outcome = generateTest(a, rng);
+            ASSERT_TRUE(std::holds_alternative<GeneratedTest>(outcome)) << std::get<Failure>(outcome).message;
+            PlainModel model{seededFor(a).currentSeed()};
+            ASSERT_EQ(model.values(a, std::get<GeneratedTest>(outcome)), std::get<GeneratedTest>(outcome).values);
+            ASSERT_EQ(model.seed, rng.currentSeed());
+            refused += model.refused;
+        }
+        // k = n refuses a value only when all n - 1 before it share a residue.
+        if (shape.n != shape.k) {
+            EXPECT_GT(refused, 0) << "n = " << shape.n << ", k = " << shape.k << ": no value was refused";
+        }
     }
 }
 
