@@ -240,20 +240,24 @@ private:
 // For d = 1, c is 2^64, which wraps to 0, and the remainder is 0 as it must be.
 class SmallDivisor {
 public:
-    static constexpr std::uint64_t maxDivisor = std::uint64_t{1} << 17;
+    static constexpr std::uint32_t maxDivisor = std::uint32_t{1} << 17;
     static constexpr std::uint64_t dividendBound = std::uint64_t{1} << 47;
 
     // 1 <= d <= maxDivisor.
-    explicit SmallDivisor(std::uint64_t d) : divisor_(d), fraction_(~std::uint64_t{0} / d + 1) {}
+    explicit SmallDivisor(std::uint32_t d) : fraction_(~std::uint64_t{0} / d + 1), divisor_(d) {}
 
-    std::uint64_t divisor() const { return divisor_; }
+    std::uint32_t divisor() const { return divisor_; }
 
     // a mod d, for a < dividendBound.
-    std::uint64_t remainder(std::uint64_t a) const { return multiplyHigh(fraction_ * a, divisor_); }
+    std::uint32_t remainder(std::uint64_t a) const {
+        return static_cast<std::uint32_t>(multiplyHigh(fraction_ * a, divisor_));
+    }
 
 private:
-    std::uint64_t divisor_;
     std::uint64_t fraction_;
+    // 32 bits, so that the compiler knows the product's high factor for one
+    // that fits 64 bits, with no multiplication for an upper half.
+    std::uint32_t divisor_;
 };
 
 // ----------------------------------------------------------------------------
@@ -576,84 +580,92 @@ inline char* put(char* out, std::int32_t value) {
 #include <cstdint>
 #include <vector>
 
-// The width of the field that holds counts up to `ceiling` (below 2^32), as
-// a shift: each count takes 2^shift bits, 1, 2, 4, 8, 16 or 32.
-constexpr unsigned residueFieldShift(std::uint32_t ceiling) {
-    unsigned shift = 0;
-    while (shift < 5 && (std::uint64_t{1} << (1u << shift)) <= ceiling)
-        ++shift;
-    return shift;
+// The value loop reads and writes one count at a random place for every
+// draw, so the counts' size and the work of one update decide its speed.
+// The ceiling 1 (k = 2) takes one bit per residue: for 100000 residues that
+// is 12.5 KiB, which stays in the first level of cache. Larger ceilings take
+// whole bytes, or 16 or 32 bits, read and written as they are: packing them
+// into fewer bits would save cache at the cost of a shift by a variable
+// count and a mask on every draw, which costs more here (about a quarter
+// more time for k = 3 with 2-bit fields).
+
+// The width in bits of the counts for `ceiling` (1 or more, below 2^32).
+constexpr unsigned residueCountBits(std::uint32_t ceiling) {
+    return ceiling == 1 ? 1 : ceiling <= 0xFF ? 8 : ceiling <= 0xFFFF ? 16 : 32;
 }
 
-// The counts are packed into 64-bit words, each in the fewest bits that hold
-// the ceiling. The value loop reads one count at a random place for every
-// draw, so their size decides its speed: for 100000 residues with k = 2 the
-// counts take 12.5 KiB, which stays in the first level of cache, where 32-bit
-// counts (400 KiB) would not. The field width is a template parameter, so
-// that the loop's shifts and masks are constants rather than loads.
-template <unsigned FieldShift>
-class ResidueCounters {
+// One bit per residue, for the ceiling 1: a residue has room while its bit
+// is clear. Only a view of its words: small enough to pass by value, in
+// registers.
+class ResidueBits {
 public:
-    static constexpr unsigned fieldBits = 1u << FieldShift;
-    static constexpr unsigned slotsShift = 6 - FieldShift;  // each word holds 2^slotsShift counts
-    static constexpr std::uint64_t fieldMask = (std::uint64_t{2} << (fieldBits - 1)) - 1;
+    // How many 64-bit words hold the bits of `residues` residues.
+    static constexpr std::size_t wordsFor(std::uint32_t residues) { return (std::size_t{residues} + 63) / 64; }
 
-    // How many words hold the counts of `residues` residues.
-    static constexpr std::size_t wordsFor(std::uint32_t residues) {
-        return (residues + (std::size_t{1} << slotsShift) - 1) >> slotsShift;
-    }
+    // Over `words` (wordsFor(residues) of them, all 0 at first).
+    explicit ResidueBits(std::uint64_t* words) : words_(words) {}
 
-    // Counts held in `words` (wordsFor(residues) of them, all 0 at first),
-    // none to pass `ceiling`, which is at least 1 and which the field must
-    // hold. Only a view: small enough to pass by value, in registers.
-    ResidueCounters(std::uint64_t* words, std::uint32_t ceiling) : ceiling_(ceiling), words_(words) {}
-
-    // Adds one to the count of `residue` unless it is at the ceiling; true
-    // when it did. No branch: whether a residue has room is a coin toss that
-    // the processor could not predict.
+    // Sets the bit of `residue`; true when it was clear. Setting it is right
+    // whether it was clear or not, and it makes the word larger exactly when
+    // it was clear: one comparison tells, with no branch, which the
+    // processor could not predict, and no shift by a variable count.
     bool addIfRoom(std::uint32_t residue) {
-        std::uint64_t& word = words_[residue >> slotsShift];
-        const unsigned shift = (residue & ((1u << slotsShift) - 1)) << FieldShift;
+        std::uint64_t& word = words_[residue / 64];
         const std::uint64_t before = word;
-        if constexpr (FieldShift == 0) {
-            // One bit holds only the ceiling 1: a residue has room while its
-            // bit is clear, and setting the bit is right either way. Setting
-            // it makes the word larger exactly when it was clear, which one
-            // comparison tells, with no shift by a variable count.
-            word = before | (std::uint64_t{1} << shift);
-            return before < word;
-        } else {
-            const bool room = ((before >> shift) & fieldMask) < ceiling_;
-            // A count below the ceiling, plus one, still fits its field.
-            word = before + (std::uint64_t{room} << shift);
-            return room;
-        }
+        word = before | (std::uint64_t{1} << (residue % 64));
+        return before < word;
     }
 
 private:
-    std::uint32_t ceiling_;
     std::uint64_t* words_;
 };
 
-// Calls use(counters) with counters of residues 0 .. residues - 1, all 0,
-// in words of its own that last until use returns.
-template <unsigned FieldShift, typename Use>
-void withResidueCountersOf(std::uint32_t residues, std::uint32_t ceiling, Use&& use) {
-    std::vector<std::uint64_t> words(ResidueCounters<FieldShift>::wordsFor(residues), 0);
-    use(ResidueCounters<FieldShift>(words.data(), ceiling));
-}
+// A count of type Count (uint8_t, uint16_t or uint32_t) per residue, none to
+// pass `ceiling`, which Count must hold. Only a view, like ResidueBits.
+template <typename Count>
+class ResidueCounts {
+public:
+    // Over `counts` (one per residue, all 0 at first).
+    ResidueCounts(Count* counts, std::uint32_t ceiling) : counts_(counts), ceiling_(ceiling) {}
 
-// Calls use(counters) with counters of residues 0 .. residues - 1 in the
-// narrowest field that holds `ceiling`; use is compiled once for each width.
+    // Adds one to the count of `residue` unless it is at the ceiling; true
+    // when it did. No branch: a count below the ceiling, plus one, still
+    // fits its Count.
+    bool addIfRoom(std::uint32_t residue) {
+        Count& count = counts_[residue];
+        const bool room = count < ceiling_;
+        count = static_cast<Count>(count + room);
+        return room;
+    }
+
+private:
+    Count* counts_;
+    std::uint32_t ceiling_;
+};
+
+// Calls use(counters), counters by value, with counts of residues
+// 0 .. residues - 1, all 0, in the width residueCountBits(ceiling), in
+// storage of their own that lasts until use returns; use is compiled once for
+// each width.
 template <typename Use>
 void withResidueCounters(std::uint32_t residues, std::uint32_t ceiling, Use&& use) {
-    switch (residueFieldShift(ceiling)) {
-    case 0: return withResidueCountersOf<0>(residues, ceiling, use);
-    case 1: return withResidueCountersOf<1>(residues, ceiling, use);
-    case 2: return withResidueCountersOf<2>(residues, ceiling, use);
-    case 3: return withResidueCountersOf<3>(residues, ceiling, use);
-    case 4: return withResidueCountersOf<4>(residues, ceiling, use);
-    default: return withResidueCountersOf<5>(residues, ceiling, use);
+    switch (residueCountBits(ceiling)) {
+    case 1: {
+        std::vector<std::uint64_t> words(ResidueBits::wordsFor(residues), 0);
+        return use(ResidueBits(words.data()));
+    }
+    case 8: {
+        std::vector<std::uint8_t> counts(residues, 0);
+        return use(ResidueCounts<std::uint8_t>(counts.data(), ceiling));
+    }
+    case 16: {
+        std::vector<std::uint16_t> counts(residues, 0);
+        return use(ResidueCounts<std::uint16_t>(counts.data(), ceiling));
+    }
+    default: {
+        std::vector<std::uint32_t> counts(residues, 0);
+        return use(ResidueCounts<std::uint32_t>(counts.data(), ceiling));
+    }
     }
 }
 
@@ -881,9 +893,19 @@ void drawFreeValues(std::vector<std::int32_t>& values, std::int32_t n, std::int3
 // when its residue has room, without a branch; the place at `wanted` is
 // spare, for the last candidate written. Everything it reads is a parameter
 // passed by value, so that no store to the places or the counts can be taken
-// to change it, and it stays in registers.
+// to change it, and it stays in registers. It is kept out of line: inlined
+// into drawLimitedValues, g++ 12 takes the modulus for the sign extension of
+// the int32_t m and multiplies by a 128-bit factor, one multiplication more
+// for every draw.
+#if defined(__GNUC__)
+#define SEQGEN_OUT_OF_LINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define SEQGEN_OUT_OF_LINE __declspec(noinline)
+#else
+#define SEQGEN_OUT_OF_LINE
+#endif
 template <typename Stream, typename Counts>
-Stream keepWhileRoom(Stream stream, Counts counts, DrawBound bound, SmallDivisor modulus,
+SEQGEN_OUT_OF_LINE Stream keepWhileRoom(Stream stream, Counts counts, DrawBound bound, SmallDivisor modulus,
                      std::uint32_t* places, std::size_t kept, std::size_t wanted) {
     while (kept != wanted) {
         const std::uint64_t d = static_cast<std::uint64_t>(stream.next(bound));
@@ -927,7 +949,7 @@ void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::i
     // d < 2^32, no signed division.
     static_assert(maxModulus <= SmallDivisor::maxDivisor &&
                   (std::uint64_t{1} << 32) <= SmallDivisor::dividendBound);
-    const SmallDivisor modulus(static_cast<std::uint64_t>(m));
+    const SmallDivisor modulus(static_cast<std::uint32_t>(m));
     const auto residueOf = [&](std::uint32_t d) { return static_cast<std::uint32_t>(modulus.remainder(d)); };
     // The places take d < 2^32 in its unsigned form, in the list's own
     // storage (an int32_t may be read and written as its uint32_t), and

@@ -53,18 +53,22 @@ private:
 // For d = 1, c is 2^64, which wraps to 0, and the remainder is 0 as it must be.
 class SmallDivisor {
 public:
-    static constexpr std::uint64_t maxDivisor = std::uint64_t{1} << 17;
+    static constexpr std::uint32_t maxDivisor = std::uint32_t{1} << 17;
     static constexpr std::uint64_t dividendBound = std::uint64_t{1} << 47;
 
     // 1 <= d <= maxDivisor.
-    explicit SmallDivisor(std::uint64_t d) : divisor_(d), fraction_(~std::uint64_t{0} / d + 1) {}
+    explicit SmallDivisor(std::uint32_t d) : fraction_(~std::uint64_t{0} / d + 1), divisor_(d) {}
 
-    std::uint64_t divisor() const { return divisor_; }
+    std::uint32_t divisor() const { return divisor_; }
 
     // a mod d, for a < dividendBound.
-    std::uint64_t remainder(std::uint64_t a) const { return multiplyHigh(fraction_ * a, divisor_); }
+    std::uint32_t remainder(std::uint64_t a) const {
+        return static_cast<std::uint32_t>(multiplyHigh(fraction_ * a, divisor_));
+    }
 
 private:
-    std::uint64_t divisor_;
     std::uint64_t fraction_;
+    // 32 bits, so that the compiler knows the product's high factor for one
+    // that fits 64 bits, with no multiplication for an upper half.
+    std::uint32_t divisor_;
 };

@@ -48,9 +48,19 @@ void drawFreeValues(std::vector<std::int32_t>& values, std::int32_t n, std::int3
 // when its residue has room, without a branch; the place at `wanted` is
 // spare, for the last candidate written. Everything it reads is a parameter
 // passed by value, so that no store to the places or the counts can be taken
-// to change it, and it stays in registers.
+// to change it, and it stays in registers. It is kept out of line: inlined
+// into drawLimitedValues, g++ 12 takes the modulus for the sign extension of
+// the int32_t m and multiplies by a 128-bit factor, one multiplication more
+// for every draw.
+#if defined(__GNUC__)
+#define SEQGEN_OUT_OF_LINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define SEQGEN_OUT_OF_LINE __declspec(noinline)
+#else
+#define SEQGEN_OUT_OF_LINE
+#endif
 template <typename Stream, typename Counts>
-Stream keepWhileRoom(Stream stream, Counts counts, DrawBound bound, SmallDivisor modulus,
+SEQGEN_OUT_OF_LINE Stream keepWhileRoom(Stream stream, Counts counts, DrawBound bound, SmallDivisor modulus,
                      std::uint32_t* places, std::size_t kept, std::size_t wanted) {
     while (kept != wanted) {
         const std::uint64_t d = static_cast<std::uint64_t>(stream.next(bound));
@@ -94,7 +104,7 @@ void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::i
     // d < 2^32, no signed division.
     static_assert(maxModulus <= SmallDivisor::maxDivisor &&
                   (std::uint64_t{1} << 32) <= SmallDivisor::dividendBound);
-    const SmallDivisor modulus(static_cast<std::uint64_t>(m));
+    const SmallDivisor modulus(static_cast<std::uint32_t>(m));
     const auto residueOf = [&](std::uint32_t d) { return static_cast<std::uint32_t>(modulus.remainder(d)); };
     // The places take d < 2^32 in its unsigned form, in the list's own
     // storage (an int32_t may be read and written as its uint32_t), and

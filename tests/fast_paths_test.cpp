@@ -61,15 +61,16 @@ TEST(MultiplyHigh, IsTheTopHalfOfTheFullProduct) {
 }
 
 TEST(ResidueCounters, EachCountStopsAtTheCeilingAloneInItsField) {
-    // Ceilings at both sides of every field width.
-    for (const std::uint32_t ceiling : {1u, 2u, 3u, 4u, 15u, 16u, 255u, 256u, 65535u, 65536u, 99999u}) {
+    // Ceilings at both sides of every width.
+    for (const std::uint32_t ceiling : {1u, 2u, 3u, 254u, 255u, 256u, 65535u, 65536u, 99999u}) {
         SCOPED_TRACE(ceiling);
-        // The narrowest field that holds the ceiling.
-        const unsigned bits = 1u << residueFieldShift(ceiling);
+        // The narrowest of the widths that holds the ceiling.
+        const unsigned bits = residueCountBits(ceiling);
         EXPECT_TRUE(bits == 32 || ceiling < (std::uint64_t{1} << bits));
-        EXPECT_TRUE(bits == 1 || ceiling >= (std::uint64_t{1} << (bits / 2)));
+        const unsigned narrower = bits == 8 ? 1 : bits / 2;  // the width below: too narrow
+        EXPECT_TRUE(bits == 1 || ceiling >= (std::uint64_t{1} << narrower));
 
-        constexpr std::uint32_t residues = 130;  // more than two words of the narrowest fields
+        constexpr std::uint32_t residues = 130;  // more than two words of bits
         withResidueCounters(residues, ceiling, [&](auto counts) {
             std::vector<std::uint32_t> plain(residues, 0);
             std::mt19937 source(ceiling);
@@ -148,7 +149,7 @@ TEST(SmallDivisor, RemaindersEqualThoseOfDivision) {
     constexpr std::uint64_t top = SmallDivisor::dividendBound - 1;
     for (const std::uint64_t d : divisors) {
         SCOPED_TRACE(d);
-        const SmallDivisor divisor(d);
+        const SmallDivisor divisor(static_cast<std::uint32_t>(d));
         // Around the multiples of d, where a rounding error would show, at
         // both ends of the range and in a spread between.
         std::vector<std::uint64_t> dividends = {0, 1, d - 1, d, d + 1, top, top - 1, top - top % d,
