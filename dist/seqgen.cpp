@@ -396,23 +396,24 @@ private:
 // two, side by side, so the chain that every draw waits on is one
 // multiplication and one addition long, and no state goes through memory.
 //
-// The state is kept mod 2^64, not mod 2^48: the low 48 bits of a product or
-// a sum depend only on the low 48 bits of what goes in, so the masks can wait
-// until the bits are taken out. (s << 16) >> 33 leaves bits 17..47 of s at
-// the bottom, for the high half, and (s << 16) >> (16 + LowShift) bits
-// LowShift..47, for the low half; nothing above bit 47 survives either. Only
-// shifts: no mask that would hold a register.
+// The state is kept in the top 48 bits of a 64-bit word, as s * 2^16 mod
+// 2^64. Multiplying s(t + j) = A^j * s(t) + C_j (mod 2^48) by 2^16 gives
+// s(t + j) * 2^16 = A^j * (s(t) * 2^16) + C_j * 2^16 (mod 2^64): the same
+// jump, with its addend shifted, steps the shifted state, and the product's
+// bits above the state fall off the top. The halves of a composite are then
+// one shift each: bits 17..47 of s are the top 31 bits of the word, and bits
+// LowShift..47 the top 48 - LowShift.
 template <int LowShift>
 class CompositeStream {
 public:
-    explicit CompositeStream(std::uint64_t seed) : last_(seed) {}
+    explicit CompositeStream(std::uint64_t seed) : last_(seed << 16) {}
 
     // The next composite, as compositeBits() returns it.
     std::int64_t nextBits() {
         constexpr random_t::Jump oneStep = random_t::jumpOf(1), twoSteps = random_t::jumpOf(2);
-        const std::uint64_t first = last_ * oneStep.multiplier + oneStep.addend;
-        last_ = last_ * twoSteps.multiplier + twoSteps.addend;
-        return static_cast<std::int64_t>((((first << 16) >> 33) << 32) | ((last_ << 16) >> (16 + LowShift)));
+        const std::uint64_t first = last_ * oneStep.multiplier + (oneStep.addend << 16);
+        last_ = last_ * twoSteps.multiplier + (twoSteps.addend << 16);
+        return static_cast<std::int64_t>(((first >> 33) << 32) | (last_ >> (16 + LowShift)));
     }
 
     // Uniform in [0, bound.n), as random_t::next(bound) draws it.
@@ -425,7 +426,7 @@ public:
     }
 
     // The engine's state after the draws made so far.
-    std::uint64_t seed() const { return last_ & random_t::mask; }
+    std::uint64_t seed() const { return last_ >> 16; }
 
 private:
     std::uint64_t last_;
