@@ -11,8 +11,9 @@ By default: the three heavy tests against the bare baseline
 (bench/baseline_seqgen.cpp) and a small test against an empty statically
 linked C program (bench/empty_program.c). Exits non-zero when seqgen and the
 baseline write different bytes or when a target is missed: a heavy test over
-0.8x the baseline's median wall time or over its peak memory, the small test
-over 1.1x the empty program's.
+its time ratio to the baseline's median wall time (0.40x for "every residue
+once" and "residues twice", 0.30x for the whole range with k = n) or over the
+baseline's peak memory, the small test over 1.05x the empty program's.
 
 --growth prints, for n = 1000, 10000 and 100000 in each regime of the value
 loop, the median wall time of seqgen and of the baseline; it checks no target.
@@ -26,13 +27,14 @@ import statistics
 import subprocess
 import sys
 
-HEAVY_ARGUMENTS = [
-    "100000 0 2 0 100000 0 1 1000000000",
-    "100000 0 3 0 50000 0 -1000000000 1000000000",
-    "100000 0 100000 0 100000 0 -2147483648 2147483647",
-]
+# Each heavy test with its time target, as a ratio to the baseline.
+HEAVY_TESTS = {
+    "100000 0 2 0 100000 0 1 1000000000": 0.40,
+    "100000 0 3 0 50000 0 -1000000000 1000000000": 0.40,
+    "100000 0 100000 0 100000 0 -2147483648 2147483647": 0.30,
+}
 SMALL_ARGUMENTS = "5 0 3 0 2 0 0 9"
-HEAVY_TIME_RATIO, HEAVY_MEMORY_RATIO, SMALL_TIME_RATIO = 0.8, 1.0, 1.1
+HEAVY_MEMORY_RATIO, SMALL_TIME_RATIO = 1.0, 1.05
 
 # The value loop's three regimes, for a count n.
 REGIMES = {
@@ -79,7 +81,7 @@ def compare(programs, runs, small_runs):
     within = True
     print(f"{'test':52} {'seqgen ms':>9} {'ref ms':>7} {'ratio':>6} {'target':>6} "
           f"{'seqgen KiB':>10} {'ref KiB':>8} {'ratio':>6}")
-    for line in HEAVY_ARGUMENTS + [SMALL_ARGUMENTS]:
+    for line in [*HEAVY_TESTS, SMALL_ARGUMENTS]:
         words = line.split()
         small = line == SMALL_ARGUMENTS
         if output_of(programs.seqgen, words) != output_of(programs.baseline, words):
@@ -88,7 +90,7 @@ def compare(programs, runs, small_runs):
         result = measure(programs, (programs.seqgen, reference), words,
                          small_runs if small else runs)
         (t, m), (t_ref, m_ref) = result[programs.seqgen], result[reference]
-        time_target = SMALL_TIME_RATIO if small else HEAVY_TIME_RATIO
+        time_target = SMALL_TIME_RATIO if small else HEAVY_TESTS[line]
         met = t / t_ref <= time_target and (small or m / m_ref <= HEAVY_MEMORY_RATIO)
         within &= met
         label = f"{line}{' (vs empty program)' if small else ''}"
