@@ -889,6 +889,14 @@ void drawFreeValues(std::vector<std::int32_t>& values, std::int32_t n, std::int3
     });
 }
 
+#if defined(__GNUC__)
+#define SEQGEN_OUT_OF_LINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define SEQGEN_OUT_OF_LINE __declspec(noinline)
+#else
+#define SEQGEN_OUT_OF_LINE
+#endif
+
 // The value loop of drawLimitedValues, from `kept` kept places to `wanted`:
 // each draw d is written to the next free place and kept by moving past it
 // when its residue has room, without a branch; the place at `wanted` is
@@ -898,27 +906,20 @@ void drawFreeValues(std::vector<std::int32_t>& values, std::int32_t n, std::int3
 // into drawLimitedValues, g++ 12 takes the modulus for the sign extension of
 // the int32_t m and multiplies by a 128-bit factor, one multiplication more
 // for every draw.
-#if defined(__GNUC__)
-#define SEQGEN_OUT_OF_LINE __attribute__((noinline))
-#elif defined(_MSC_VER)
-#define SEQGEN_OUT_OF_LINE __declspec(noinline)
-#else
-#define SEQGEN_OUT_OF_LINE
-#endif
 template <typename Stream, typename Counts>
 SEQGEN_OUT_OF_LINE Stream keepWhileRoom(Stream stream, Counts counts, DrawBound bound, SmallDivisor modulus,
                      std::uint32_t* places, std::size_t kept, std::size_t wanted) {
     while (kept != wanted) {
         const std::uint64_t d = static_cast<std::uint64_t>(stream.next(bound));
         places[kept] = static_cast<std::uint32_t>(d);
-        kept += counts.addIfRoom(static_cast<std::uint32_t>(modulus.remainder(d)));
+        kept += counts.addIfRoom(modulus.remainder(d));
     }
     return stream;
 }
 
-// Whether `residue` already has `perResidue` of the `kept` places (at least
-// perResidue of them), read off the places themselves. It stops as soon as
-// more than kept - perResidue places of other residues leave too few.
+// Whether at least perResidue of the first `kept` places hold draws of
+// `residue`, read off the places themselves. It stops as soon as it has seen
+// more than kept - perResidue places of other residues, which leave too few.
 bool residueIsFull(const std::uint32_t* places, std::size_t kept, std::uint32_t residue,
                    std::size_t perResidue, SmallDivisor modulus) {
     const std::size_t othersAllowed = kept - perResidue;
@@ -931,10 +932,11 @@ bool residueIsFull(const std::uint32_t* places, std::size_t kept, std::uint32_t 
 }
 
 // How many values after the first perResidue are checked against the kept
-// places rather than counted. A check reads about as many places as there
-// are values after the first perResidue, and almost always stops after the
-// first one or two of them, so a few values are checked in a few thousand
-// remainders, less than clearing and filling a count for every residue.
+// places rather than counted. A check stops after about kept - perResidue + 1
+// places of other residues, fewer than 65 here, and with m >= 2 (m = 1 is
+// never limited) about twice that at most on average, so all the checks
+// together take a few thousand remainders: less than clearing and filling a
+// count for every residue, which the counted loop needs.
 constexpr std::size_t fewAfterTheUnchecked = 64;
 
 // Values valueLow + d until n are kept, each kept only while its residue
@@ -951,7 +953,6 @@ void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::i
     static_assert(maxModulus <= SmallDivisor::maxDivisor &&
                   (std::uint64_t{1} << 32) <= SmallDivisor::dividendBound);
     const SmallDivisor modulus(static_cast<std::uint32_t>(m));
-    const auto residueOf = [&](std::uint32_t d) { return static_cast<std::uint32_t>(modulus.remainder(d)); };
     // The places take d < 2^32 in its unsigned form, in the list's own
     // storage (an int32_t may be read and written as its uint32_t), and
     // become valueLow + d, which lies in the int32_t range, after the loop:
@@ -970,14 +971,14 @@ void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::i
         if (wanted - unchecked <= fewAfterTheUnchecked) {
             for (std::size_t kept = unchecked; kept < wanted;) {
                 const std::uint32_t d = static_cast<std::uint32_t>(stream.next(bound));
-                if (!residueIsFull(places, kept, residueOf(d), unchecked, modulus))
+                if (!residueIsFull(places, kept, modulus.remainder(d), unchecked, modulus))
                     places[kept++] = d;
             }
             return;
         }
         withResidueCounters(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(perResidue), [&](auto counts) {
             for (std::size_t i = 0; i < unchecked; ++i)
-                counts.addIfRoom(residueOf(places[i]));  // room for each: perResidue values in all
+                counts.addIfRoom(modulus.remainder(places[i]));  // room for each: perResidue values in all
             stream = keepWhileRoom(stream, counts, bound, modulus, places, unchecked, wanted);
         });
     });
