@@ -286,12 +286,21 @@ public:
     static std::optional<DrawBound> of(std::int64_t n);
 
     std::int64_t n() const { return static_cast<std::int64_t>(divisor_.divisor()); }
-    // The largest multiple of n not above 2^63 - 1: draws at or above it are
-    // rejected, so that every remainder is equally likely.
-    std::int64_t limit() const { return limit_; }
     // bits mod n, for 0 <= bits.
     std::int64_t remainder(std::int64_t bits) const {
         return static_cast<std::int64_t>(divisor_.remainder(static_cast<std::uint64_t>(bits)));
+    }
+    // One draw below n from the composites that nextBits() makes, one after
+    // another: those at or above the limit, the largest multiple of n not
+    // above 2^63 - 1, are passed over, so that every remainder is equally
+    // likely.
+    template <typename NextBits>
+    std::int64_t drawFrom(NextBits&& nextBits) const {
+        std::int64_t bits;
+        do {
+            bits = nextBits();
+        } while (bits >= limit_);
+        return remainder(bits);
     }
 
 private:
@@ -332,11 +341,7 @@ public:
 
     // Uniform in [0, bound.n), without the division for the limit.
     std::int64_t next(const DrawBound& bound) {
-        std::int64_t bits;
-        do {
-            bits = compositeBits();
-        } while (bits >= bound.limit());
-        return bound.remainder(bits);
+        return bound.drawFrom([this] { return compositeBits(); });
     }
 
     // Calls use(stream) with a CompositeStream that continues this engine's
@@ -418,11 +423,7 @@ public:
 
     // Uniform in [0, bound.n), as random_t::next(bound) draws it.
     std::int64_t next(const DrawBound& bound) {
-        std::int64_t bits;
-        do {
-            bits = nextBits();
-        } while (bits >= bound.limit());
-        return bound.remainder(bits);
+        return bound.drawFrom([this] { return nextBits(); });
     }
 
     // The engine's state after the draws made so far.
