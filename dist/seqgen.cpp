@@ -232,10 +232,9 @@ private:
 // Remainders of numbers below 2^47 by a divisor d up to 2^17, with two
 // multiplications and nothing to correct (Lemire, Kaser and Kurz, "Faster
 // remainder by direct computation", 2019). Write c = ceil(2^64 / d) as
-// 2^64 / d + e with 0 <= e < 1, and a = q * d + r. Then
-// c * a = q * 2^64 + r * 2^64 / d + e * a, and as a * d < 2^64, e * a is below
-// 2^64 / d, so (with r < d) the low 64 bits of c * a are exactly
-// r * 2^64 / d + e * a.
+// 2^64 / d + e with 0 <= e < 1, and a = q * d + r with r < d. Then
+// c * a = q * 2^64 + r * 2^64 / d + e * a, and as a * d < 2^64, e * a is
+// below 2^64 / d, so the low 64 bits of c * a are exactly r * 2^64 / d + e * a.
 // Times d, over 2^64, that is r + e * a * d / 2^64, whose whole part is r.
 // For d = 1, c is 2^64, which wraps to 0, and the remainder is 0 as it must be.
 class SmallDivisor {
@@ -609,8 +608,8 @@ public:
 
     // Sets the bit of `residue`; true when it was clear. Setting it is right
     // whether it was clear or not, and it makes the word larger exactly when
-    // it was clear: one comparison tells, with no branch, which the
-    // processor could not predict, and no shift by a variable count.
+    // it was clear, so one comparison tells: no branch, which the processor
+    // could not predict, and no second shift by a variable count.
     bool addIfRoom(std::uint32_t residue) {
         std::uint64_t& word = words_[residue / 64];
         const std::uint64_t before = word;

@@ -32,8 +32,8 @@ public:
 
     // Sets the bit of `residue`; true when it was clear. Setting it is right
     // whether it was clear or not, and it makes the word larger exactly when
-    // it was clear: one comparison tells, with no branch, which the
-    // processor could not predict, and no shift by a variable count.
+    // it was clear, so one comparison tells: no branch, which the processor
+    // could not predict, and no second shift by a variable count.
     bool addIfRoom(std::uint32_t residue) {
         std::uint64_t& word = words_[residue / 64];
         const std::uint64_t before = word;
