@@ -1,8 +1,8 @@
 // The generator's shortcuts against the plain operations they stand for:
-// remainders by a reciprocal and direct ones against %, packed counts against plain ones,
-// the engine's closed-form jump against single steps, a stream of draws
-// against the engine's own draws, and the decimal writer against
-// std::to_chars.
+// remainders by a reciprocal and direct ones against %, residue counts
+// against plain ones, the engine's closed-form jump against single steps, a
+// stream of draws against the engine's own draws, and the decimal writer
+// against std::to_chars.
 #include "decimal_text.h"
 #include "fixed_divisor.h"
 #include "random_source.h"

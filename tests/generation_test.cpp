@@ -171,7 +171,7 @@ TEST_F(Generation, ValuesAfterTheFirstKMinusOneAreKeptAsThePlainModelKeepsThem) 
     const Shape shapes[] = {
         {4, 4, 2, 2},      // 1 after the first k - 1: full when all three share a residue
         {10, 8, 2, 4},     // 3 after
-        {114, 51, 3, 3},   // 64 after, checked, at capacity: every value 50 times
+        {114, 51, 3, 3},   // 64 after, checked
         {115, 51, 3, 3},   // 65 after, counted
         {70, 7, 13, 13},   // 64 after, checked
         {71, 7, 13, 13},   // 65 after, counted
