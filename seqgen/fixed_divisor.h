@@ -58,8 +58,6 @@ public:
     // 1 <= d <= maxDivisor.
     explicit SmallDivisor(std::uint32_t d) : fraction_(~std::uint64_t{0} / d + 1), divisor_(d) {}
 
-    std::uint32_t divisor() const { return divisor_; }
-
     // a mod d, for a < dividendBound.
     std::uint32_t remainder(std::uint64_t a) const {
         return static_cast<std::uint32_t>(multiplyHigh(fraction_ * a, divisor_));

@@ -5,7 +5,6 @@
 
 #include "fixed_divisor.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -94,14 +93,10 @@ public:
     struct Jump {
         std::uint64_t multiplier, addend;
     };
-    // The jump one step longer than `jump`.
-    static constexpr Jump oneStepAfter(Jump jump) {
-        return {(jump.multiplier * multiplier) & mask, (jump.addend * multiplier + addend) & mask};
-    }
     static constexpr Jump jumpOf(int steps) {
         Jump jump{1, 0};
         for (int i = 0; i < steps; ++i)
-            jump = oneStepAfter(jump);
+            jump = {(jump.multiplier * multiplier) & mask, (jump.addend * multiplier + addend) & mask};
         return jump;
     }
     static constexpr std::uint64_t advanced(std::uint64_t state, Jump jump) {
@@ -120,13 +115,10 @@ private:
         constexpr Jump twoSteps = jumpOf(2);  // folded here, at compile time
         const std::uint64_t first = advanced(seed, {multiplier, addend});
         seed = advanced(seed, twoSteps);
-        return composite(first, seed, lowShift());
+        return static_cast<std::int64_t>(((first >> 17) << 32) ^ (seed >> lowShift()));
     }
 
     static int lowShift() { return __kit_random_generator_version != 0 ? 16 : 17; }
-    static std::int64_t composite(std::uint64_t first, std::uint64_t second, int lowShift) {
-        return static_cast<std::int64_t>(((first >> 17) << 32) ^ (second >> lowShift));
-    }
 
     std::uint64_t seed = defaultSeed;
 };
