@@ -1,10 +1,32 @@
+# shellcheck shell=bash
 # Sourced by the CI scripts: builds and tests use every core,
 # install_missing PACKAGE... installs with apt-get those of the Debian
-# packages named that are not installed yet, prepare_wine makes wine's
-# prefix, after which $wine runs a Windows program quietly, and prepare_wine32
-# makes 32-bit Windows programs run too, through $wine32.
+# packages named that are not installed yet, bounded runs a command within a
+# time bound, prepare_wine makes wine's prefix, after which $wine runs a
+# Windows program quietly, and prepare_wine32 makes 32-bit Windows programs
+# run too, through $wine32 (natively or through qemu-i386; runs_32bit_natively
+# tells which).
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+# CI's own wine prefix, so that rebuilding it (prepare_wine32) never touches
+# a developer's ~/.wine.
+export HOME="${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}"
+export WINEPREFIX="${WINEPREFIX:-$HOME/.wine-seqgen-ci}"
+
+# bounded SECONDS NAME COMMAND...: runs COMMAND, and fails with
+# "NAME: timed out after SECONDS s" when it has not ended by then. timeout
+# signals the command's whole process group, and kills what is left of it
+# 10 s later.
+bounded() {
+    local seconds=$1 name=$2 status=0
+    shift 2
+    timeout --kill-after=10 "$seconds" "$@" || status=$?
+    if [ "$status" = 124 ] || [ "$status" = 137 ]; then
+        echo "${name}: timed out after ${seconds} s" >&2
+        return 1
+    fi
+    return "$status"
+}
 
 install_missing() {
     local missing=() package
@@ -28,21 +50,68 @@ wine="env WINEDEBUG=-all /usr/lib/wine/wine64"
 # go to a log file: a service holding a test runner's pipe would keep the
 # runner waiting for its end.
 prepare_wine() {
-    export HOME="${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}"
-    local log="${TMPDIR:-/tmp}/seqgen-ci-wine.log"
-    $wine wineboot --init </dev/null >>"$log" 2>&1
-    /usr/lib/wine/wineserver -w
-    /usr/lib/wine/wineserver -p </dev/null >>"$log" 2>&1
-    $wine wineboot </dev/null >>"$log" 2>&1
+    wine_log="${TMPDIR:-/tmp}/seqgen-ci-wine.log"
+    wineboot_ --init
+    bounded 120 "prepare_wine: waiting for wine's server to end" /usr/lib/wine/wineserver -w
+    /usr/lib/wine/wineserver -p </dev/null >>"$wine_log" 2>&1
+    wineboot_
     trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+}
+
+# wineboot with its streams on the log, within 10 minutes.
+wineboot_() {
+    # shellcheck disable=SC2086 # $wine is a command and its arguments
+    timeout --kill-after=10 600 $wine wineboot "$@" </dev/null >>"$wine_log" 2>&1 ||
+        { echo "prepare_wine: wineboot $* failed or timed out after 600 s; see ${wine_log}" >&2; return 1; }
 }
 
 wine32="env WINEDEBUG=-all /usr/lib/wine/wine"
 
+# The binfmt_misc entry that runs 32-bit x86 programs through qemu-i386.
+# Debian's qemu-user-binfmt registers nothing for i386 on amd64. The magic and
+# mask are those of a 32-bit x86 ELF executable; F opens qemu-i386 at
+# registration, so the entry works in every mount namespace.
+qemu_i386_entry=':qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386:F'
+
+# with_private_binfmt SCRIPT ARGS...: runs bash SCRIPT in a user and mount
+# namespace of its own, with an empty binfmt_misc of its own mounted (Linux
+# 6.7 and later), so that what it registers there is seen by it alone and
+# the machine's binfmt state stays as it is.
+with_private_binfmt() {
+    # shellcheck disable=SC2016 # $0 and $@ are the inner shell's
+    unshare --user --map-root-user --mount bash -c \
+        'mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc && exec bash "$0" "$@"' "$@"
+}
+
+# Whether this kernel runs 32-bit x86 programs itself: wine's 32-bit loader
+# tried where no binfmt_misc entry can stand in for the kernel. Where no
+# private binfmt_misc can be had, an enabled qemu-i386 entry makes the answer
+# no, since a start through it proves nothing.
+runs_32bit_natively() {
+    local probe
+    probe=$(mktemp)
+    printf '%s\n' 'exec /usr/lib/wine/wine --version' >"$probe"
+    if with_private_binfmt "$probe" >/dev/null 2>&1; then
+        rm -f "$probe"
+        return 0
+    fi
+    if with_private_binfmt /dev/null >/dev/null 2>&1; then
+        rm -f "$probe"
+        return 1  # a private binfmt_misc works, and the loader did not start in it
+    fi
+    rm -f "$probe"
+    [ ! -e /proc/sys/fs/binfmt_misc/qemu-i386 ] || ! grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386 ||
+        return 1
+    $wine32 --version >/dev/null 2>&1
+}
+
 # 32-bit Windows programs: wine's 32-bit loader is a 32-bit x86 program. Where
 # the kernel runs no 32-bit code, qemu-i386 runs it through binfmt_misc;
 # wine's services stay 64-bit and native either way, in the 64-bit prefix of
-# prepare_wine. Safe to rerun: each step checks whether it is done already.
+# prepare_wine. qemu-i386 is registered before the prefix is made: a prefix
+# made while the 32-bit loader cannot start has no 32-bit half, and every
+# 32-bit program then stops at "could not load kernel32.dll". Safe to rerun:
+# each step checks whether it is done already.
 prepare_wine32() {
     if ! dpkg --print-foreign-architectures | grep -qx i386; then
         dpkg --add-architecture i386
@@ -50,28 +119,32 @@ prepare_wine32() {
     fi
     # Without the preloader every 32-bit start takes minutes.
     install_missing qemu-user wine64 wine32:i386 wine32-preloader:i386
+    $wine32 --version >/dev/null 2>&1 || register_qemu_i386 || return 1
+    # Without a way to run it, wine says only "ShellExecuteEx failed".
+    if ! $wine32 --version >/dev/null 2>&1; then
+        echo "prepare_wine32: wine's 32-bit loader does not start, even through qemu-i386" >&2
+        return 1
+    fi
+    if [ -d "$WINEPREFIX" ] && [ ! -e "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ]; then
+        echo "prepare_wine32: $WINEPREFIX has no 32-bit half; making it again"
+        /usr/lib/wine/wineserver -k 2>/dev/null || true
+        rm -rf "$WINEPREFIX"
+    fi
     prepare_wine
-    $wine32 --version >/dev/null 2>&1 && return 0
+}
 
+# Registers qemu-i386 for 32-bit x86 programs in the machine's binfmt_misc.
+register_qemu_i386() {
     local binfmt=/proc/sys/fs/binfmt_misc
     echo "prepare_wine32: this kernel runs no 32-bit x86 program; registering qemu-i386 for them"
     if [ ! -e "$binfmt/register" ]; then
         mount -t binfmt_misc binfmt_misc "$binfmt" ||
             { echo "prepare_wine32: binfmt_misc could not be mounted at $binfmt" >&2; return 1; }
     fi
-    # Debian's qemu-user-binfmt registers nothing for i386 on amd64. The
-    # magic and mask are those of a 32-bit x86 ELF executable; F opens
-    # qemu-i386 now, so the entry works in every mount namespace.
     if [ ! -e "$binfmt/qemu-i386" ]; then
-        printf '%s' ':qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386:F' \
-            >"$binfmt/register" ||
+        printf '%s' "$qemu_i386_entry" >"$binfmt/register" ||
             { echo "prepare_wine32: qemu-i386 could not be registered in $binfmt" >&2; return 1; }
     elif ! grep -qx enabled "$binfmt/qemu-i386"; then
         echo 1 >"$binfmt/qemu-i386"
-    fi
-    # Without a way to run it, wine says only "ShellExecuteEx failed".
-    if ! $wine32 --version >/dev/null 2>&1; then
-        echo "prepare_wine32: wine's 32-bit loader does not start, even with $binfmt/qemu-i386" >&2
-        return 1
     fi
 }

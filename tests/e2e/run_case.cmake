@@ -3,7 +3,7 @@
 #
 #   cmake -DTABLE=<table.cmake> -DCASE=<name> -DPROGRAM=<path>
 #         [-DLAUNCHER="<command> <args>"] [-DE2E_WINDOWS=ON]
-#         [-DSCRATCH_DIR=<dir>] -P run_case.cmake
+#         [-DSCRATCH_DIR=<dir>] [-DTIMEOUT=<seconds>] -P run_case.cmake
 #
 # A table is a list of calls:
 #   e2e_case(<name> [ARGS <word>...] [STDIN <text> | STDIN_FILE <path> | STDIN_CLOSED]
@@ -30,6 +30,9 @@
 # included. LAUNCHER (an emulator, valgrind) runs the program.
 # E2E_WINDOWS marks a Windows target: its text mode ends every line of both
 # streams in CRLF, while the expectations are written with LF alone.
+# A run is bounded by TIMEOUT seconds (default 180, room for an emulator);
+# one that goes past it is killed and the case fails with "timed out after
+# N s", so a hung program never hangs the suite.
 # The captured streams go to SCRATCH_DIR, kept for a look after a failure;
 # without it, to a folder under the system's temporary folder that is removed
 # after the run.
@@ -166,12 +169,17 @@ function(e2e_case name)
         string(APPEND run " [==[${word}]==]")
     endforeach()
     string(APPEND run " INPUT_FILE [==[${input}]==] OUTPUT_FILE [==[${output}]==]"
-        " ERROR_FILE [==[${error}]==] RESULT_VARIABLE rc")
+        " ERROR_FILE [==[${error}]==] RESULT_VARIABLE rc TIMEOUT ${TIMEOUT}")
     if(NOT directory STREQUAL "")
         string(APPEND run " WORKING_DIRECTORY [==[${directory}]==]")
     endif()
     string(APPEND run ")")
     cmake_language(EVAL CODE "${run}")
+    if(rc MATCHES "timeout")
+        # On a line of its own: CMake wraps the text of an error.
+        message("case ${CASE} of ${TABLE}: timed out after ${TIMEOUT} s")
+        e2e_fail("case ${CASE} of ${TABLE} failed")
+    endif()
     e2e_read("standard error" "${error}" err)
 
     if(NOT rc STREQUAL C_EXIT)
@@ -189,6 +197,9 @@ function(e2e_case name)
 endfunction()
 
 get_filename_component(table_dir "${TABLE}" DIRECTORY)
+if(NOT TIMEOUT)
+    set(TIMEOUT 180)
+endif()
 if(DEFINED SCRATCH_DIR)
     set(scratch_dir "${SCRATCH_DIR}")
     file(MAKE_DIRECTORY "${scratch_dir}")

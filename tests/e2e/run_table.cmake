@@ -3,13 +3,17 @@
 # single-source builds that CI makes with contest systems' compile lines):
 #
 #   cmake -DTABLE=<table.cmake> -DPROGRAM=<path> [-DLAUNCHER="<command> <args>"]
-#         [-DE2E_WINDOWS=ON] [-DE2E_ADDRESS_LIMITS=ON] -P run_table.cmake
+#         [-DE2E_WINDOWS=ON] [-DE2E_ADDRESS_LIMITS=ON] [-DTIMEOUT=<seconds>]
+#         -P run_table.cmake
 #
 # Each case runs through run_case.cmake, as under CTest. Under a LAUNCHER (an
 # emulator), a failing case runs again, up to three runs in all, as the
 # emulated CTest suites do: an emulator's start-up hiccup then passes, while
-# a real fault fails every run. Prints the output of every failed run and a
-# count; fails when any case failed.
+# a real fault fails every run. Each run is bounded by TIMEOUT seconds (see
+# run_case.cmake); a case that times out on every run stops the table there,
+# since a program that hangs once will hang on the cases after it as well.
+# Prints the output of every failed run and a count; fails when any case
+# failed.
 cmake_minimum_required(VERSION 3.25)
 
 set(names "")
@@ -25,11 +29,13 @@ if(NOT "${LAUNCHER}" STREQUAL "")
 endif()
 set(passed 0)
 set(failed "")
+set(hung "")
 foreach(name IN LISTS names)
     foreach(run RANGE 1 ${runs})
         execute_process(COMMAND "${CMAKE_COMMAND}" "-DTABLE=${TABLE}" "-DCASE=${name}" "-DPROGRAM=${PROGRAM}"
                 "-DLAUNCHER=${LAUNCHER}" "-DE2E_WINDOWS=${E2E_WINDOWS}"
-                "-DE2E_ADDRESS_LIMITS=${E2E_ADDRESS_LIMITS}" -P "${CMAKE_CURRENT_LIST_DIR}/run_case.cmake"
+                "-DE2E_ADDRESS_LIMITS=${E2E_ADDRESS_LIMITS}" "-DTIMEOUT=${TIMEOUT}"
+                -P "${CMAKE_CURRENT_LIST_DIR}/run_case.cmake"
             RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
         if(rc EQUAL 0)
             break()
@@ -40,12 +46,22 @@ foreach(name IN LISTS names)
         math(EXPR passed "${passed} + 1")
     else()
         list(APPEND failed "${name}")
+        if(output MATCHES "timed out after")
+            set(hung "${name}")
+            break()
+        endif()
     endif()
 endforeach()
 
 get_filename_component(table_name "${TABLE}" NAME)
 list(LENGTH names total)
-if(failed)
-    message(FATAL_ERROR "${table_name} on ${PROGRAM}: ${passed} of ${total} cases passed; failed: ${failed}")
+# The summary on a line of its own: CMake wraps the text of an error.
+if(hung)
+    message("${table_name} on ${PROGRAM}: case ${hung} timed out; the table stopped there "
+        "(${passed} of ${total} cases passed; failed: ${failed})")
+    message(FATAL_ERROR "${table_name} failed")
+elseif(failed)
+    message("${table_name} on ${PROGRAM}: ${passed} of ${total} cases passed; failed: ${failed}")
+    message(FATAL_ERROR "${table_name} failed")
 endif()
 message("${table_name} on ${PROGRAM}: all ${total} cases passed")

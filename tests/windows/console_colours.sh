@@ -34,7 +34,7 @@ for _ in $(seq 1 240); do  # 60 s at most
     sleep 0.25
 done
 [ "$(tmux_ display-message -p '#{pane_dead}')" = 1 ] ||
-    fail "wine did not end within 60 s; the pane shows:"$'\n'"$(tmux_ capture-pane -p)"
+    fail "timed out after 60 s; the pane shows:"$'\n'"$(tmux_ capture-pane -p)"
 
 status=$(tmux_ display-message -p '#{pane_dead_status}')
 # From the start of the history: wine may scroll the text off the visible screen.
