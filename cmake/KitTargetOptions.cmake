@@ -69,6 +69,14 @@ if(KIT_STATIC_RUNTIME AND NOT (KIT_SANITIZE OR KIT_BUILD_FUZZERS)
     endif()
 endif()
 
+# The linkage that the programs get, which a test checks in the built ones.
+# MinGW builds are static when the linker flags (the cross toolchain's) say so.
+if(kit_static_runtime OR (MINGW AND CMAKE_EXE_LINKER_FLAGS MATCHES "(^| )-static( |$)"))
+    set(kit_runtime_linkage static)
+else()
+    set(kit_runtime_linkage shared)
+endif()
+
 function(kit_program_options target)
     kit_target_options(${target})
     if(kit_static_runtime)

@@ -23,6 +23,9 @@ int main(int argc, char* argv[]) {
         {"bits-minus-one", [] { rnd.nextBits(-1); }},
         {"bits-int-min", [] { rnd.nextBits(std::numeric_limits<int>::min()); }},
         {"message-empty", [] { failExit(""); }},
+        {"message-one-character", [] { failExit("x"); }},
+        {"format-one-digit", [] { quitf(_fail, "%d", 7); }},
+        {"format-empty", [] { quitf(_fail, "%s", ""); }},
         {"message-percent", [] { failExit("100% %s %d %n"); }},
         {"message-too-long", [] { failExit(std::string(formatBufferSize + 10, 'x')); }},
         {"format-busy", [] {

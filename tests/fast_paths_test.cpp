@@ -140,6 +140,36 @@ TEST_F(EngineJump, AStreamDrawsWhatTheEngineDraws) {
     }
 }
 
+TEST_F(EngineJump, AStreamsRawCompositesAreTheEnginesOverManyDraws) {
+    // A fault that reaches a composite only through a carry into its high
+    // half (an addend not shifted with the state, say) changes about one
+    // draw in 12,000: over 2^18 draws for each width of the low half, some
+    // twenty of them would show it.
+    constexpr int draws = 1 << 18;
+    for (const std::int32_t version : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << "version " << version);
+        __kit_random_generator_version = version;
+        random_t streamed = seededFrom({"seqgen", "many", std::to_string(version)});
+        random_t plain = streamed;
+        int differing = 0;
+        std::int64_t firstStreamed = 0, firstPlain = 0;
+        int first = -1;
+        streamed.withStream([&](auto& stream) {
+            for (int i = 0; i < draws; ++i) {
+                const std::int64_t a = stream.nextBits(), b = plain.nextBits(63);
+                if (a != b && differing++ == 0) {
+                    first = i;
+                    firstStreamed = a;
+                    firstPlain = b;
+                }
+            }
+        });
+        EXPECT_EQ(differing, 0) << "the first at draw " << first << ": " << firstStreamed << ", the engine's "
+                                << firstPlain;
+        EXPECT_EQ(streamed.currentSeed(), plain.currentSeed());
+    }
+}
+
 TEST(SmallDivisor, RemaindersEqualThoseOfDivision) {
     std::mt19937_64 source(13);
     std::vector<std::uint64_t> divisors = {1, 2, 3, 7, 10, 1000, 65535, 65536, 65537, 99999, 100000,

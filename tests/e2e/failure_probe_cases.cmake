@@ -12,6 +12,10 @@ e2e_case(bits_int_max      ARGS bits-int-max      EXIT 3 STDERR "${too_many_bits
 e2e_case(bits_minus_one    ARGS bits-minus-one    EXIT 3 STDERR "${negative_bits}")
 e2e_case(bits_int_min      ARGS bits-int-min      EXIT 3 STDERR "${negative_bits}")
 e2e_case(message_empty     ARGS message-empty     EXIT 3 STDERR "FAIL \n")
+# The shortest messages, formatted and not: none may be taken for an empty one.
+e2e_case(message_one_character ARGS message-one-character EXIT 3 STDERR "FAIL x\n")
+e2e_case(format_one_digit  ARGS format-one-digit  EXIT 3 STDERR "FAIL 7\n")
+e2e_case(format_empty      ARGS format-empty      EXIT 3 STDERR "FAIL \n")
 e2e_case(message_percent   ARGS message-percent   EXIT 3 STDERR "FAIL 100% %s %d %n\n")
 # "FAIL ", the first 16777215 of 16777226 'x', "\n": cut at the format buffer's end.
 e2e_case(message_too_long  ARGS message-too-long  EXIT 3
