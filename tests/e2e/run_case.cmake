@@ -3,7 +3,8 @@
 #
 #   cmake -DTABLE=<table.cmake> -DCASE=<name> -DPROGRAM=<path>
 #         [-DLAUNCHER="<command> <args>"] [-DE2E_WINDOWS=ON]
-#         [-DSCRATCH_DIR=<dir>] [-DTIMEOUT=<seconds>] -P run_case.cmake
+#         [-DSCRATCH_DIR=<dir>] [-DTIMEOUT=<seconds>] [-DTWIN=<path>]
+#         -P run_case.cmake
 #
 # A table is a list of calls:
 #   e2e_case(<name> [ARGS <word>...] [STDIN <text> | STDIN_FILE <path> | STDIN_CLOSED]
@@ -30,6 +31,8 @@
 # included. LAUNCHER (an emulator, valgrind) runs the program.
 # E2E_WINDOWS marks a Windows target: its text mode ends every line of both
 # streams in CRLF, while the expectations are written with LF alone.
+# TWIN, the plain form of seqgen, explains a whole-output hash that differs
+# (see e2e_explain_by_twin).
 # A run is bounded by TIMEOUT seconds (default 180, room for an emulator);
 # one that goes past it is killed and the case fails with "timed out after
 # N s", so a hung program never hangs the suite.
@@ -37,6 +40,7 @@
 # without it, to a folder under the system's temporary folder that is removed
 # after the run.
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/execute.cmake")
 
 # A temporary scratch folder goes, whatever the outcome.
 function(e2e_clean_up)
@@ -104,6 +108,31 @@ function(e2e_compare stream text exact hash regex)
     endif()
 endfunction()
 
+# Two digests say only that an output changed. The plain twin, run on the
+# same words in the same way, says where: the first value in which seqgen's
+# output differs from it, and whether the twin still gives the expected hash
+# (then seqgen is wrong) or not (then the expectation is stale, after an
+# intended change that refresh_hashes.cmake takes in).
+macro(e2e_explain_by_twin)
+    set(twin_output "${scratch}.twin.stdout")
+    set(twin_words ${TWIN})
+    e2e_execute(twin_rc INPUT "${input}" OUTPUT "${twin_output}" ERROR "${scratch}.twin.stderr"
+        DIRECTORY "${directory}" TIMEOUT ${TIMEOUT} WORDS shell limit launcher twin_words C_ARGS)
+    e2e_first_difference(difference "${output}" "${twin_output}")
+    file(READ "${twin_output}" twin_text)  # read as seqgen's output was
+    string(SHA256 twin_hash "${twin_text}")
+    if(difference STREQUAL "")
+        message("the plain twin wrote the same bytes as seqgen")
+    else()
+        message("against the plain twin: ${difference}")
+    endif()
+    if(twin_hash STREQUAL C_STDOUT_SHA256)
+        message("the plain twin's output has the expected hash")
+    else()
+        message("the plain twin's output does not have the expected hash either (SHA-256 ${twin_hash})")
+    endif()
+endmacro()
+
 function(e2e_case name)
     if(NOT name STREQUAL CASE)
         return()
@@ -162,19 +191,9 @@ function(e2e_case name)
     if(NOT shell_before STREQUAL "" OR NOT shell_after STREQUAL "")
         set(shell /bin/sh -c "${shell_before}exec \"$0\" \"$@\"${shell_after}")
     endif()
-    # Every word bracket-quoted, so that none is split, dropped or unescaped.
     separate_arguments(launcher UNIX_COMMAND "${LAUNCHER}")
-    set(run "execute_process(COMMAND")
-    foreach(word IN LISTS shell limit launcher PROGRAM C_ARGS)
-        string(APPEND run " [==[${word}]==]")
-    endforeach()
-    string(APPEND run " INPUT_FILE [==[${input}]==] OUTPUT_FILE [==[${output}]==]"
-        " ERROR_FILE [==[${error}]==] RESULT_VARIABLE rc TIMEOUT ${TIMEOUT}")
-    if(NOT directory STREQUAL "")
-        string(APPEND run " WORKING_DIRECTORY [==[${directory}]==]")
-    endif()
-    string(APPEND run ")")
-    cmake_language(EVAL CODE "${run}")
+    e2e_execute(rc INPUT "${input}" OUTPUT "${output}" ERROR "${error}" DIRECTORY "${directory}"
+        TIMEOUT ${TIMEOUT} WORDS shell limit launcher PROGRAM C_ARGS)
     if(rc MATCHES "timeout")
         # On a line of its own: CMake wraps the text of an error.
         message("case ${CASE} of ${TABLE}: timed out after ${TIMEOUT} s")
@@ -189,6 +208,10 @@ function(e2e_case name)
     if(NOT DEFINED C_STDOUT_FILE AND NOT C_STDOUT_CLOSED)
         e2e_read("standard output" "${output}" out)
         e2e_compare("standard output" "${out}" "${C_STDOUT}" "${C_STDOUT_SHA256}" "${C_STDOUT_MATCHES}")
+        string(SHA256 out_hash "${out}")
+        if(NOT "${C_STDOUT_SHA256}" STREQUAL "" AND NOT out_hash STREQUAL C_STDOUT_SHA256 AND NOT "${TWIN}" STREQUAL "")
+            e2e_explain_by_twin()
+        endif()
     endif()
     e2e_compare("standard error" "${err}" "${C_STDERR}" "${C_STDERR_SHA256}" "${C_STDERR_MATCHES}")
     if(failed)

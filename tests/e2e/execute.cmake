@@ -1,0 +1,102 @@
+# Helpers of the end-to-end scripts: running a program with its words
+# unchanged, and naming where two outputs of seqgen first differ.
+
+# e2e_execute(<rc var> INPUT <file> OUTPUT <file> ERROR <file> [DIRECTORY <dir>]
+#             TIMEOUT <seconds> WORDS <list variable>...)
+# Runs the command made of the elements of the named lists, in order, with
+# the streams on those files, within TIMEOUT seconds; <rc var> gets the exit
+# code, or a text with "timeout" in it. Every word is bracket-quoted, so that
+# none is split, dropped or unescaped: empty words, semicolons and high bytes
+# reach the program as they are.
+function(e2e_execute rc_var)
+    cmake_parse_arguments(PARSE_ARGV 1 E "" "INPUT;OUTPUT;ERROR;DIRECTORY;TIMEOUT" "WORDS")
+    set(run "execute_process(COMMAND")
+    foreach(word IN LISTS ${E_WORDS})
+        string(APPEND run " [==[${word}]==]")
+    endforeach()
+    string(APPEND run " INPUT_FILE [==[${E_INPUT}]==] OUTPUT_FILE [==[${E_OUTPUT}]==]"
+        " ERROR_FILE [==[${E_ERROR}]==] RESULT_VARIABLE rc TIMEOUT ${E_TIMEOUT}")
+    if(NOT "${E_DIRECTORY}" STREQUAL "")
+        string(APPEND run " WORKING_DIRECTORY [==[${E_DIRECTORY}]==]")
+    endif()
+    string(APPEND run ")")
+    cmake_language(EVAL CODE "${run}")
+    set(${rc_var} "${rc}" PARENT_SCOPE)
+endfunction()
+
+# e2e_first_difference(<var> <file> <twin's file>)
+# Sets <var> to where the two outputs first differ, as a reader looks for it:
+# the line, the value's place in it and both values; empty when they are the
+# same bytes. The first differing byte is found by halving, so a megabyte of
+# output costs some twenty comparisons of prefixes.
+function(e2e_first_difference var file twin_file)
+    file(READ "${file}" ours)
+    file(READ "${twin_file}" theirs)
+    if(ours STREQUAL theirs)
+        set(${var} "" PARENT_SCOPE)
+        return()
+    endif()
+    string(LENGTH "${ours}" our_length)
+    string(LENGTH "${theirs}" their_length)
+    set(low 0)  # the prefixes of this length are equal
+    set(high ${our_length})
+    if(their_length LESS high)
+        set(high ${their_length})
+    endif()
+    # The first `high` bytes may be equal all the same: then one output is
+    # a prefix of the other.
+    string(SUBSTRING "${ours}" 0 ${high} a)
+    string(SUBSTRING "${theirs}" 0 ${high} b)
+    if(a STREQUAL b)
+        set(low ${high})
+    else()
+        # The first `low` bytes are equal, the first `high` are not.
+        math(EXPR gap "${high} - ${low}")
+        while(gap GREATER 1)
+            math(EXPR middle "(${low} + ${high}) / 2")
+            string(SUBSTRING "${ours}" 0 ${middle} a)
+            string(SUBSTRING "${theirs}" 0 ${middle} b)
+            if(a STREQUAL b)
+                set(low ${middle})
+            else()
+                set(high ${middle})
+            endif()
+            math(EXPR gap "${high} - ${low}")
+        endwhile()
+    endif()
+    # Byte `low` (from 0) is the first that differs. Its line and the
+    # value's place on it come from the separators before it.
+    string(SUBSTRING "${ours}" 0 ${low} before)
+    string(REGEX REPLACE "[^\n]" "" newlines "${before}")
+    string(LENGTH "${newlines}" line)
+    math(EXPR line "${line} + 1")
+    string(FIND "${before}" "\n" line_start REVERSE)
+    math(EXPR line_start "${line_start} + 1")
+    string(SUBSTRING "${before}" ${line_start} -1 on_line)
+    string(REGEX REPLACE "[^ ]" "" spaces "${on_line}")
+    string(LENGTH "${spaces}" place)
+    math(EXPR place "${place} + 1")
+    e2e_value_at("${ours}" ${line_start} ${place} our_value)
+    e2e_value_at("${theirs}" ${line_start} ${place} their_value)
+    set(${var} "line ${line}, value ${place} (byte ${low}): seqgen wrote \"${our_value}\", the plain twin \"${their_value}\""
+        PARENT_SCOPE)
+endfunction()
+
+# The `place`-th space-separated value of the line that starts at byte
+# `start` of `text`, "(nothing)" where the line or the text ends first.
+function(e2e_value_at text start place var)
+    string(SUBSTRING "${text}" ${start} 2000000 rest)
+    string(FIND "${rest}" "\n" line_end)
+    if(line_end GREATER_EQUAL 0)
+        string(SUBSTRING "${rest}" 0 ${line_end} rest)
+    endif()
+    string(REPLACE " " ";" values "${rest}")
+    list(LENGTH values count)
+    if(place GREATER count)
+        set(${var} "(nothing)" PARENT_SCOPE)
+        return()
+    endif()
+    math(EXPR index "${place} - 1")
+    list(GET values ${index} value)
+    set(${var} "${value}" PARENT_SCOPE)
+endfunction()
