@@ -13,7 +13,9 @@ namespace {
 
 std::uint64_t seed;
 
-std::uint64_t step() { return seed = (seed * 0x5DEECE66DULL + 0xB) & 0xFFFFFFFFFFFFULL; }
+std::uint64_t step() {
+    return seed = (seed * 0x5DEECE66DULL + 0xB) & 0xFFFFFFFFFFFFULL;
+}
 
 std::int64_t below(std::int64_t n, std::int64_t limit) {
     std::int64_t bits;
@@ -24,7 +26,9 @@ std::int64_t below(std::int64_t n, std::int64_t limit) {
     return bits % n;
 }
 
-std::int64_t limitOf(std::int64_t n) { return (INT64_MAX / n) * n; }
+std::int64_t limitOf(std::int64_t n) {
+    return (INT64_MAX / n) * n;
+}
 
 }  // namespace
 
@@ -40,9 +44,12 @@ int main(int argc, char* argv[]) {
     std::int32_t a[8];
     for (int i = 0; i < 8; ++i)
         a[i] = std::atoi(argv[i + 1]);
-    const std::int32_t n = static_cast<std::int32_t>(std::clamp<std::int64_t>(a[0] + below(a[1] + 1LL, limitOf(a[1] + 1LL)), 1, 100000));
-    const std::int32_t k = static_cast<std::int32_t>(std::clamp<std::int64_t>(a[2] + below(a[3] + 1LL, limitOf(a[3] + 1LL)), 1, n));
-    const std::int32_t m = static_cast<std::int32_t>(std::clamp<std::int64_t>(a[4] + below(a[5] + 1LL, limitOf(a[5] + 1LL)), 1, 100000));
+    const std::int32_t n = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(a[0] + below(a[1] + 1LL, limitOf(a[1] + 1LL)), 1, 100000));
+    const std::int32_t k = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(a[2] + below(a[3] + 1LL, limitOf(a[3] + 1LL)), 1, n));
+    const std::int32_t m = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(a[4] + below(a[5] + 1LL, limitOf(a[5] + 1LL)), 1, 100000));
     const std::int64_t span = std::int64_t{a[7]} - a[6] + 1;
     const std::int64_t spanLimit = limitOf(span);
     const bool limited = n <= std::int64_t{k - 1} * m;

@@ -22,7 +22,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     using Clock = std::chrono::steady_clock;
-    const auto milliseconds = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    const auto milliseconds = [](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count();
+    };
     double generation = 1e9, formatting = 1e9, firstGeneration = 0, firstFormatting = 0;
     std::size_t bytes = 0;
     for (int run = 0; run < 30; ++run) {
@@ -48,7 +50,8 @@ int main(int argc, char* argv[]) {
         generation = std::min(generation, milliseconds(generated - start));
         formatting = std::min(formatting, milliseconds(written - generated));
     }
-    std::printf("generation %.3f ms, formatting %.3f ms (%zu bytes), best of 30; "
-                "the first run, on fresh pages: %.3f ms, %.3f ms\n",
-                generation, formatting, bytes, firstGeneration, firstFormatting);
+    std::printf(
+        "generation %.3f ms, formatting %.3f ms (%zu bytes), best of 30; "
+        "the first run, on fresh pages: %.3f ms, %.3f ms\n",
+        generation, formatting, bytes, firstGeneration, firstFormatting);
 }

@@ -106,8 +106,8 @@ std::string quotedText(std::string_view text);
 namespace platform {
 
 // Console text attributes, as Windows console attribute words.
-constexpr std::uint16_t consoleLightRed = 12;   // red | intensity
-constexpr std::uint16_t consoleLightGrey = 7;   // red | green | blue
+constexpr std::uint16_t consoleLightRed = 12;  // red | intensity
+constexpr std::uint16_t consoleLightGrey = 7;  // red | green | blue
 
 // Colours the console of standard output; a redirected stream or a missing
 // console makes the call fail, which is ignored.
@@ -300,8 +300,7 @@ public:
     }
 
 private:
-    DrawBound(std::int64_t n, std::int64_t limit)
-        : divisor_(static_cast<std::uint64_t>(n)), limit_(limit) {}
+    DrawBound(std::int64_t n, std::int64_t limit) : divisor_(static_cast<std::uint64_t>(n)), limit_(limit) {}
 
     FixedDivisor divisor_;
     std::int64_t limit_;
@@ -316,12 +315,9 @@ public:
     // Added after every hashed argument, so argument boundaries matter.
     static constexpr std::uint64_t argumentIncrement = multiplier / addend;
 
-    static constexpr const char* nonPositiveBoundMessage =
-        "random_t::next(long long n): n must be positive";
-    static constexpr const char* tooManyBitsMessage =
-        "random_t::nextBits(int bits): n must be less than 64";
-    static constexpr const char* negativeBitsMessage =
-        "random_t::nextBits(int bits): n must not be negative";
+    static constexpr const char* nonPositiveBoundMessage = "random_t::next(long long n): n must be positive";
+    static constexpr const char* tooManyBitsMessage = "random_t::nextBits(int bits): n must be less than 64";
+    static constexpr const char* negativeBitsMessage = "random_t::nextBits(int bits): n must not be negative";
 
     random_t() = default;
 
@@ -542,8 +538,8 @@ inline void putEightDigits(char* out, std::uint32_t u) {
 inline char* put(char* out, std::int32_t value) {
     // The magnitude in unsigned arithmetic: -(-2^31) does not fit an int32_t.
     const bool negative = value < 0;
-    const std::uint32_t u = negative ? 0u - static_cast<std::uint32_t>(value)
-                                     : static_cast<std::uint32_t>(value);
+    const std::uint32_t u =
+        negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
     *out = '-';
     out += negative;
     if (u < 100000000u)
@@ -591,7 +587,9 @@ constexpr unsigned residueCountBits(std::uint32_t ceiling) {
 class ResidueBits {
 public:
     // How many 64-bit words hold the bits of `residues` residues.
-    static constexpr std::size_t wordsFor(std::uint32_t residues) { return (std::size_t{residues} + 63) / 64; }
+    static constexpr std::size_t wordsFor(std::uint32_t residues) {
+        return (std::size_t{residues} + 63) / 64;
+    }
 
     // Over `words` (wordsFor(residues) of them, all 0 at first).
     explicit ResidueBits(std::uint64_t* words) : words_(words) {}
@@ -791,7 +789,11 @@ void writeToStderr(const std::string& text) {
 
 int exitCodeFor(std::int32_t verdict) {
     switch (verdict) {
-    case 0: case 1: case 2: case 3: case 4:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
         return verdict;
     case 5:
         return 7;
@@ -898,7 +900,7 @@ void drawFreeValues(std::vector<std::int32_t>& values, std::int32_t n, std::int3
 // for every draw.
 template <typename Stream, typename Counts>
 SEQGEN_OUT_OF_LINE Stream keepWhileRoom(Stream stream, Counts counts, DrawBound bound, SmallDivisor modulus,
-                     std::uint32_t* places, std::size_t kept, std::size_t wanted) {
+                                        std::uint32_t* places, std::size_t kept, std::size_t wanted) {
     while (kept != wanted) {
         const std::uint64_t d = static_cast<std::uint64_t>(stream.next(bound));
         places[kept] = static_cast<std::uint32_t>(d);
@@ -932,8 +934,7 @@ constexpr std::size_t fewAfterTheUnchecked = 64;
 // Values valueLow + d until n are kept, each kept only while its residue
 // modulo m has fewer than perResidue kept values.
 void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t m,
-                       std::int32_t perResidue, std::int32_t valueLow, const DrawBound& span,
-                       random_t& rng) {
+                       std::int32_t perResidue, std::int32_t valueLow, const DrawBound& span, random_t& rng) {
     // Values with the same d mod m have the same residue, and values with
     // different d mod m different ones: the residue of valueLow + d is
     // (valueLow + (d mod m)) mod m, a one-to-one map of d mod m. So counting
@@ -966,11 +967,14 @@ void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::i
             }
             return;
         }
-        withResidueCounters(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(perResidue), [&](auto counts) {
+        const auto countThenKeep = [&](auto counts) {
+            // Room for each of the unchecked: perResidue values in all.
             for (std::size_t i = 0; i < unchecked; ++i)
-                counts.addIfRoom(modulus.remainder(places[i]));  // room for each: perResidue values in all
+                counts.addIfRoom(modulus.remainder(places[i]));
             stream = keepWhileRoom(stream, counts, bound, modulus, places, unchecked, wanted);
-        });
+        };
+        withResidueCounters(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(perResidue),
+                            countThenKeep);
     });
     values.pop_back();
     for (std::size_t i = 0; i < values.size(); ++i)

@@ -66,8 +66,8 @@ inline void putEightDigits(char* out, std::uint32_t u) {
 inline char* put(char* out, std::int32_t value) {
     // The magnitude in unsigned arithmetic: -(-2^31) does not fit an int32_t.
     const bool negative = value < 0;
-    const std::uint32_t u = negative ? 0u - static_cast<std::uint32_t>(value)
-                                     : static_cast<std::uint32_t>(value);
+    const std::uint32_t u =
+        negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
     *out = '-';
     out += negative;
     if (u < 100000000u)

@@ -36,7 +36,11 @@ void writeToStderr(const std::string& text) {
 
 int exitCodeFor(std::int32_t verdict) {
     switch (verdict) {
-    case 0: case 1: case 2: case 3: case 4:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
         return verdict;
     case 5:
         return 7;

@@ -62,7 +62,7 @@ void drawFreeValues(std::vector<std::int32_t>& values, std::int32_t n, std::int3
 // for every draw.
 template <typename Stream, typename Counts>
 SEQGEN_OUT_OF_LINE Stream keepWhileRoom(Stream stream, Counts counts, DrawBound bound, SmallDivisor modulus,
-                     std::uint32_t* places, std::size_t kept, std::size_t wanted) {
+                                        std::uint32_t* places, std::size_t kept, std::size_t wanted) {
     while (kept != wanted) {
         const std::uint64_t d = static_cast<std::uint64_t>(stream.next(bound));
         places[kept] = static_cast<std::uint32_t>(d);
@@ -96,8 +96,7 @@ constexpr std::size_t fewAfterTheUnchecked = 64;
 // Values valueLow + d until n are kept, each kept only while its residue
 // modulo m has fewer than perResidue kept values.
 void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t m,
-                       std::int32_t perResidue, std::int32_t valueLow, const DrawBound& span,
-                       random_t& rng) {
+                       std::int32_t perResidue, std::int32_t valueLow, const DrawBound& span, random_t& rng) {
     // Values with the same d mod m have the same residue, and values with
     // different d mod m different ones: the residue of valueLow + d is
     // (valueLow + (d mod m)) mod m, a one-to-one map of d mod m. So counting
@@ -130,11 +129,14 @@ void drawLimitedValues(std::vector<std::int32_t>& values, std::int32_t n, std::i
             }
             return;
         }
-        withResidueCounters(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(perResidue), [&](auto counts) {
+        const auto countThenKeep = [&](auto counts) {
+            // Room for each of the unchecked: perResidue values in all.
             for (std::size_t i = 0; i < unchecked; ++i)
-                counts.addIfRoom(modulus.remainder(places[i]));  // room for each: perResidue values in all
+                counts.addIfRoom(modulus.remainder(places[i]));
             stream = keepWhileRoom(stream, counts, bound, modulus, places, unchecked, wanted);
-        });
+        };
+        withResidueCounters(static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(perResidue),
+                            countThenKeep);
     });
     values.pop_back();
     for (std::size_t i = 0; i < values.size(); ++i)

@@ -20,8 +20,8 @@
 namespace platform {
 
 // Console text attributes, as Windows console attribute words.
-constexpr std::uint16_t consoleLightRed = 12;   // red | intensity
-constexpr std::uint16_t consoleLightGrey = 7;   // red | green | blue
+constexpr std::uint16_t consoleLightRed = 12;  // red | intensity
+constexpr std::uint16_t consoleLightGrey = 7;  // red | green | blue
 
 // Colours the console of standard output; a redirected stream or a missing
 // console makes the call fail, which is ignored.

@@ -40,8 +40,7 @@ public:
     }
 
 private:
-    DrawBound(std::int64_t n, std::int64_t limit)
-        : divisor_(static_cast<std::uint64_t>(n)), limit_(limit) {}
+    DrawBound(std::int64_t n, std::int64_t limit) : divisor_(static_cast<std::uint64_t>(n)), limit_(limit) {}
 
     FixedDivisor divisor_;
     std::int64_t limit_;
@@ -56,12 +55,9 @@ public:
     // Added after every hashed argument, so argument boundaries matter.
     static constexpr std::uint64_t argumentIncrement = multiplier / addend;
 
-    static constexpr const char* nonPositiveBoundMessage =
-        "random_t::next(long long n): n must be positive";
-    static constexpr const char* tooManyBitsMessage =
-        "random_t::nextBits(int bits): n must be less than 64";
-    static constexpr const char* negativeBitsMessage =
-        "random_t::nextBits(int bits): n must not be negative";
+    static constexpr const char* nonPositiveBoundMessage = "random_t::next(long long n): n must be positive";
+    static constexpr const char* tooManyBitsMessage = "random_t::nextBits(int bits): n must be less than 64";
+    static constexpr const char* negativeBitsMessage = "random_t::nextBits(int bits): n must not be negative";
 
     random_t() = default;
 

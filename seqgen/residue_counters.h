@@ -25,7 +25,9 @@ constexpr unsigned residueCountBits(std::uint32_t ceiling) {
 class ResidueBits {
 public:
     // How many 64-bit words hold the bits of `residues` residues.
-    static constexpr std::size_t wordsFor(std::uint32_t residues) { return (std::size_t{residues} + 63) / 64; }
+    static constexpr std::size_t wordsFor(std::uint32_t residues) {
+        return (std::size_t{residues} + 63) / 64;
+    }
 
     // Over `words` (wordsFor(residues) of them, all 0 at first).
     explicit ResidueBits(std::uint64_t* words) : words_(words) {}

@@ -46,7 +46,7 @@ TEST(ReadInteger, ReadsLikeAtoiWithinTheSignedRange) {
         {"4294967296", std::nullopt},  // wraps to 0 in 32 bits
         {"4294967297", std::nullopt},
         {"-4294967297", std::nullopt},
-        {"9223372036854775808", std::nullopt},  // 2^63
+        {"9223372036854775808", std::nullopt},   // 2^63
         {"18446744073709551616", std::nullopt},  // 2^64: wraps to 0
         {"18446744073709551621", std::nullopt},  // 2^64 + 5: wraps to 5
         {"-18446744073709551621", std::nullopt},
@@ -70,8 +70,8 @@ TEST(ReadGeneratorArguments, ReadsTheFirstEightInOrder) {
     const auto outcome = readFrom({"seqgen", "1", "-2", "3", "x", "+5", "6", "-7", "8", "ignored"});
     ASSERT_TRUE(std::holds_alternative<GeneratorArguments>(outcome)) << failureOf(outcome);
     const GeneratorArguments& a = std::get<GeneratorArguments>(outcome);
-    EXPECT_EQ(std::vector<std::int32_t>({a.nBase, a.nSpread, a.kBase, a.kSpread, a.mBase, a.mSpread,
-                                         a.valueLow, a.valueHigh}),
+    EXPECT_EQ(std::vector<std::int32_t>(
+                  {a.nBase, a.nSpread, a.kBase, a.kSpread, a.mBase, a.mSpread, a.valueLow, a.valueHigh}),
               std::vector<std::int32_t>({1, -2, 3, 0, 5, 6, -7, 8}));
 }
 
@@ -81,10 +81,12 @@ TEST(ReadGeneratorArguments, FewerThanEightGiveTheUsage) {
         argv.insert(argv.end(), static_cast<std::size_t>(given), "1");
         const std::string message = failureOf(readFrom(argv));
         EXPECT_THAT(message, StartsWith("seqgen needs 8 arguments, got " + std::to_string(given) + "\n"));
-        EXPECT_THAT(message, HasSubstr("seqgen nBase nSpread kBase kSpread mBase mSpread valueLow valueHigh"));
+        EXPECT_THAT(message,
+                    HasSubstr("seqgen nBase nSpread kBase kSpread mBase mSpread valueLow valueHigh"));
         EXPECT_THAT(message, HasSubstr("change the seed"));
     }
-    EXPECT_THAT(failureOf(readGeneratorArguments(0, nullptr)), StartsWith("seqgen needs 8 arguments, got 0\n"));
+    EXPECT_THAT(failureOf(readGeneratorArguments(0, nullptr)),
+                StartsWith("seqgen needs 8 arguments, got 0\n"));
 }
 
 TEST(ReadGeneratorArguments, TheFirstArgumentOutOfRangeIsNamed) {

@@ -28,7 +28,8 @@ int main(int argc, char* argv[]) {
         {"format-empty", [] { quitf(_fail, "%s", ""); }},
         {"message-percent", [] { failExit("100% %s %d %n"); }},
         {"message-too-long", [] { failExit(std::string(formatBufferSize + 10, 'x')); }},
-        {"format-busy", [] {
+        {"format-busy",
+         [] {
              __kit_format_buffer_usage_count = 1;
              failExit("never shown");
          }},

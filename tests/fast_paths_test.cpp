@@ -24,17 +24,23 @@ constexpr std::uint64_t uint64Max = std::numeric_limits<std::uint64_t>::max();
 
 TEST(FixedDivisor, RemaindersEqualThoseOfDivision) {
     std::mt19937_64 source(7);
+    // Laid out by hand, in rows that clang-format would break into one value a line.
+    // clang-format off
     const std::uint64_t divisors[] = {1, 2, 3, 7, 10, 100000, 100001, 0x7FFFFFFF, 0x80000000,
                                       0xFFFFFFFF, 0x100000000, 0x100000001, 0x123456789ABCDEF,
                                       0x4000000000000000, 0x7FFFFFFFFFFFFFFF};
+    // clang-format on
     for (const std::uint64_t d : divisors) {
         SCOPED_TRACE(d);
         const FixedDivisor divisor(d);
         // Around the multiples of d, where a quotient one too small shows,
         // the ends of the range, and a spread between.
+        // Laid out by hand, in rows that clang-format would break into one value a line.
+        // clang-format off
         std::vector<std::uint64_t> dividends = {0, 1, d - 1, d, d + 1, 2 * d - 1, 2 * d,
                                                 uint64Max, uint64Max - 1, uint64Max - d,
                                                 uint64Max / d * d, uint64Max / d * d - 1};
+        // clang-format on
         for (int i = 0; i < 2000; ++i) {
             const std::uint64_t a = source() >> (i % 64);
             dividends.insert(dividends.end(), {a, a - a % d, a - a % d - 1});
@@ -114,25 +120,30 @@ TEST_F(EngineJump, AStreamDrawsWhatTheEngineDraws) {
     // above 2^62 and 2^61 (about one in two and one in four rejected), so
     // that rejected composites are skipped as the engine skips them; both
     // widths of the composite's low half; streams of one draw and of many.
+    // Laid out by hand, in rows that clang-format would break into one value a line.
+    // clang-format off
     const std::int64_t bounds[] = {1, 7, 100000, 1000000000, std::int64_t{1} << 32,
                                    (std::int64_t{1} << 62) + 1, (std::int64_t{1} << 61) + 3};
+    // clang-format on
     for (const std::int32_t version : {1, 0}) {
         __kit_random_generator_version = version;
         for (const std::int64_t n : bounds) {
             for (const int count : {0, 1, 1000}) {
-                SCOPED_TRACE(testing::Message() << "version " << version << ", bound " << n << ", " << count
-                                                << " draws");
+                SCOPED_TRACE(testing::Message()
+                             << "version " << version << ", bound " << n << ", " << count << " draws");
                 const DrawBound bound = *DrawBound::of(n);
                 random_t streamed = seededFrom({"seqgen", std::to_string(n), std::to_string(count)});
                 random_t plain = streamed;
                 for (int round = 0; round < 3; ++round) {
                     streamed.withStream([&](auto& stream) {
                         for (int i = 0; i < count; ++i)
-                            ASSERT_EQ(stream.next(bound), plain.next(bound)) << "round " << round << ", draw " << i;
+                            ASSERT_EQ(stream.next(bound), plain.next(bound))
+                                << "round " << round << ", draw " << i;
                     });
                     ASSERT_EQ(streamed.currentSeed(), plain.currentSeed()) << "round " << round;
                     // The raw composites too, and a plain draw between streams.
-                    streamed.withStream([&](auto& stream) { ASSERT_EQ(stream.nextBits(), plain.nextBits(63)); });
+                    streamed.withStream(
+                        [&](auto& stream) { ASSERT_EQ(stream.nextBits(), plain.nextBits(63)); });
                     ASSERT_EQ(streamed.nextBits(48), plain.nextBits(48));
                 }
             }
@@ -172,8 +183,11 @@ TEST_F(EngineJump, AStreamsRawCompositesAreTheEnginesOverManyDraws) {
 
 TEST(SmallDivisor, RemaindersEqualThoseOfDivision) {
     std::mt19937_64 source(13);
+    // Laid out by hand, in rows that clang-format would break into one value a line.
+    // clang-format off
     std::vector<std::uint64_t> divisors = {1, 2, 3, 7, 10, 1000, 65535, 65536, 65537, 99999, 100000,
                                            SmallDivisor::maxDivisor - 1, SmallDivisor::maxDivisor};
+    // clang-format on
     for (int i = 0; i < 50; ++i)
         divisors.push_back(1 + source() % SmallDivisor::maxDivisor);
     constexpr std::uint64_t top = SmallDivisor::dividendBound - 1;
@@ -182,9 +196,12 @@ TEST(SmallDivisor, RemaindersEqualThoseOfDivision) {
         const SmallDivisor divisor(static_cast<std::uint32_t>(d));
         // Around the multiples of d, where a rounding error would show, at
         // both ends of the range and in a spread between.
+        // Laid out by hand, in rows that clang-format would break into one value a line.
+        // clang-format off
         std::vector<std::uint64_t> dividends = {0, 1, d - 1, d, d + 1, top, top - 1, top - top % d,
                                                 top - top % d - 1, std::uint64_t{1} << 32,
                                                 (std::uint64_t{1} << 32) + d - 1};
+        // clang-format on
         for (int i = 0; i < 2000; ++i) {
             const std::uint64_t a = (source() & top) >> (i % 47);
             dividends.insert(dividends.end(), {a, a - a % d, a - a % d + d - 1});

@@ -26,7 +26,7 @@ class Generation : public WithVersionOne {
 protected:
     // Seeds a fresh engine from the arguments' decimal texts, as the program does.
     static random_t seededFor(const GeneratorArguments& a) {
-        const std::int32_t fields[] = {a.nBase, a.nSpread, a.kBase, a.kSpread,
+        const std::int32_t fields[] = {a.nBase, a.nSpread, a.kBase,    a.kSpread,
                                        a.mBase, a.mSpread, a.valueLow, a.valueHigh};
         std::vector<std::string> words = {"seqgen"};
         for (std::int32_t field : fields)
@@ -100,7 +100,8 @@ struct PlainModel {
 TEST_F(Generation, PropertiesHoldOverManyArgumentSets) {
     std::mt19937_64 source(20261215);  // its sequence is fixed by the standard
     const auto pick = [&](std::int64_t low, std::int64_t high) {
-        return static_cast<std::int32_t>(low + static_cast<std::int64_t>(source() % static_cast<std::uint64_t>(high - low + 1)));
+        return static_cast<std::int32_t>(
+            low + static_cast<std::int64_t>(source() % static_cast<std::uint64_t>(high - low + 1)));
     };
     const std::int64_t widths[] = {0, 1, 7, 50, 1000, 200000, int32Max};
     for (int round = 0; round < 400; ++round) {
@@ -114,9 +115,9 @@ TEST_F(Generation, PropertiesHoldOverManyArgumentSets) {
         a.valueLow = pick(int32Min, int32Max);
         const std::int64_t width = widths[source() % std::size(widths)];
         a.valueHigh = clamped(std::int64_t{a.valueLow} + pick(0, width), int32Min, int32Max);
-        SCOPED_TRACE(testing::Message() << a.nBase << ' ' << a.nSpread << ' ' << a.kBase << ' ' << a.kSpread
-                                        << ' ' << a.mBase << ' ' << a.mSpread << ' ' << a.valueLow << ' '
-                                        << a.valueHigh);
+        SCOPED_TRACE(testing::Message()
+                     << a.nBase << ' ' << a.nSpread << ' ' << a.kBase << ' ' << a.kSpread << ' ' << a.mBase
+                     << ' ' << a.mSpread << ' ' << a.valueLow << ' ' << a.valueHigh);
 
         const Outcome<GeneratedTest> outcome = generate(a);
         const std::int64_t span = std::int64_t{a.valueHigh} - a.valueLow + 1;
@@ -187,7 +188,8 @@ TEST_F(Generation, ValuesAfterTheFirstKMinusOneAreKeptAsThePlainModelKeepsThem) 
             const Outcome<GeneratedTest> outcome = generateTest(a, rng);
             ASSERT_TRUE(std::holds_alternative<GeneratedTest>(outcome)) << std::get<Failure>(outcome).message;
             PlainModel model{seededFor(a).currentSeed()};
-            ASSERT_EQ(model.values(a, std::get<GeneratedTest>(outcome)), std::get<GeneratedTest>(outcome).values);
+            ASSERT_EQ(model.values(a, std::get<GeneratedTest>(outcome)),
+                      std::get<GeneratedTest>(outcome).values);
             ASSERT_EQ(model.seed, rng.currentSeed());
             refused += model.refused;
         }

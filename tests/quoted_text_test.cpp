@@ -18,7 +18,7 @@ TEST(QuotedText, ShowsEveryByteAsPrintableAscii) {
         {"a\\b\"c", "\"a\\\\b\\\"c\""},
         {"9\x1B[2J\nFAIL fake", "\"9\\x1B[2J\\x0AFAIL fake\""},
         {"-9\r\a", "\"-9\\x0D\\x07\""},
-        {std::string("1\0" "2", 3), "\"1\\x002\""},
+        {std::string{'1', '\0', '2'}, "\"1\\x002\""},
         {"\x7F\x80\xFF", "\"\\x7F\\x80\\xFF\""},
         {"\t\v\f", "\"\\x09\\x0B\\x0C\""},
     };
@@ -32,12 +32,13 @@ TEST(QuotedText, CutsALongTextAndGivesItsLength) {
     EXPECT_EQ(quotedText(forty + "8"), '"' + forty + "\"... (41 bytes)");
     EXPECT_EQ(quotedText(std::string(131071, '1')), '"' + std::string(40, '1') + "\"... (131071 bytes)");
     // The cut counts bytes of the text, not characters of the escaped form.
-    EXPECT_EQ(quotedText(std::string(50, '\x1B')), '"' + [] {
-        std::string escaped;
-        for (int i = 0; i < 40; ++i)
-            escaped += "\\x1B";
-        return escaped;
-    }() + "\"... (50 bytes)");
+    EXPECT_EQ(
+        quotedText(std::string(50, '\x1B')), '"' + [] {
+            std::string escaped;
+            for (int i = 0; i < 40; ++i)
+                escaped += "\\x1B";
+            return escaped;
+        }() + "\"... (50 bytes)");
 }
 
 }  // namespace

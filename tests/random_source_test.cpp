@@ -57,8 +57,8 @@ TEST_F(RandomSource, CompositeDrawTakesTheTopBitsOfTwoStates) {
         std::int32_t version;
         std::int64_t composite;
     };
-    for (const Case& c : {Case{1, 0x272D3E7FD3515529}, Case{0, 0x272D3E7F69A8AA94},
-                          Case{-1, 0x272D3E7FD3515529}}) {
+    for (const Case& c :
+         {Case{1, 0x272D3E7FD3515529}, Case{0, 0x272D3E7F69A8AA94}, Case{-1, 0x272D3E7FD3515529}}) {
         SCOPED_TRACE(c.version);
         __kit_random_generator_version = c.version;
         random_t rng = unseeded();

@@ -1,5 +1,5 @@
-#include "random_source.h"
 #include "runtime.h"
+#include "random_source.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ namespace {
 
 TEST(ExitCode, FollowsTheVerdictTable) {
     const std::pair<std::int32_t, int> table[] = {
-        {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 7}, {6, 3}, {7, 3}, {8, 2},
-        {9, 3}, {15, 3}, {16, 0}, {17, 1}, {116, 100}, {-1, 3},
+        {0, 0}, {1, 1}, {2, 2},  {3, 3},  {4, 4},  {5, 7},     {6, 3},  {7, 3},
+        {8, 2}, {9, 3}, {15, 3}, {16, 0}, {17, 1}, {116, 100}, {-1, 3},
     };
     for (const auto& [verdict, code] : table)
         EXPECT_EQ(exitCodeFor(verdict), code) << "verdict " << verdict;

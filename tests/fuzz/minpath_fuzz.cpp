@@ -23,9 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The oracle reads the values by the rules alone and sums them far wider.
     const auto [n, p, q, r] = fourFieldsByTheRules(input);
     const Int128 steps = Int128{n} - 1;
-    const Int128 least = std::min({steps * p, steps * q,
-                                   std::max<Int128>(Int128{n} - 2, 0) * r + std::min(p, q)});
-    fuzzCheck(least >= std::numeric_limits<long long>::min() && least <= std::numeric_limits<long long>::max());
+    const Int128 least =
+        std::min({steps * p, steps * q, std::max<Int128>(Int128{n} - 2, 0) * r + std::min(p, q)});
+    fuzzCheck(least >= std::numeric_limits<long long>::min() &&
+              least <= std::numeric_limits<long long>::max());
     fuzzCheck(out.str() == std::to_string(static_cast<long long>(least)) + "\n");
     return 0;
 }

@@ -107,7 +107,8 @@ void checkContract(const GeneratorArguments& a, const GeneratedTest& test) {
         ++perResidue[static_cast<std::size_t>(((std::int64_t{x} % test.m) + test.m) % test.m)];
     }
     if (test.n <= std::int64_t{test.k - 1} * test.m)
-        fuzzCheck(std::all_of(perResidue.begin(), perResidue.end(), [&](std::int32_t c) { return c < test.k; }));
+        fuzzCheck(
+            std::all_of(perResidue.begin(), perResidue.end(), [&](std::int32_t c) { return c < test.k; }));
     const std::string text = formatTest(test);
     fuzzCheck(std::count(text.begin(), text.end(), '\n') == 2 && text.back() == '\n');
 }
