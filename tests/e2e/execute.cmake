@@ -1,5 +1,13 @@
-# Helpers of the end-to-end scripts: running a program with its words
-# unchanged, and naming where two outputs of seqgen first differ.
+# Helpers of the end-to-end scripts: the options of a table's rows, running
+# a program with its words unchanged, and naming where two outputs of seqgen
+# first differ.
+
+# The options of e2e_case() (run_case.cmake says what each means), for
+# cmake_parse_arguments: flags, options with one value, lists.
+set(e2e_case_flags STDIN_CLOSED STDOUT_CLOSED)
+set(e2e_case_values STDIN STDIN_FILE EXIT WORKING_DIRECTORY STDOUT STDOUT_SHA256 STDOUT_MATCHES STDOUT_FILE
+    STDOUT_LIMIT ADDRESS_SPACE_LIMIT STDERR STDERR_SHA256 STDERR_MATCHES)
+set(e2e_case_lists ARGS)
 
 # e2e_execute(<rc var> INPUT <file> OUTPUT <file> ERROR <file> [DIRECTORY <dir>]
 #             TIMEOUT <seconds> WORDS <list variable>...)

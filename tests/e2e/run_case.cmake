@@ -138,9 +138,7 @@ function(e2e_case name)
         return()
     endif()
     set(found TRUE PARENT_SCOPE)
-    cmake_parse_arguments(PARSE_ARGV 1 C "STDIN_CLOSED;STDOUT_CLOSED"
-        "STDIN;STDIN_FILE;EXIT;WORKING_DIRECTORY;STDOUT;STDOUT_SHA256;STDOUT_MATCHES;STDOUT_FILE;STDOUT_LIMIT;ADDRESS_SPACE_LIMIT;STDERR;STDERR_SHA256;STDERR_MATCHES"
-        "ARGS")
+    cmake_parse_arguments(PARSE_ARGV 1 C "${e2e_case_flags}" "${e2e_case_values}" "${e2e_case_lists}")
     if(NOT DEFINED C_EXIT)
         set(C_EXIT 0)
     endif()
