@@ -69,8 +69,9 @@ wine32="env WINEDEBUG=-all /usr/lib/wine/wine"
 
 # The binfmt_misc entry that runs 32-bit x86 programs through qemu-i386.
 # Debian's qemu-user-binfmt registers nothing for i386 on amd64. The magic and
-# mask are those of a 32-bit x86 ELF executable; F opens qemu-i386 at
-# registration, so the entry works in every mount namespace.
+# mask are those of a 32-bit x86 ELF executable, written as the \x escapes
+# that the kernel reads itself; F opens qemu-i386 at registration, so the
+# entry works in every mount namespace.
 qemu_i386_entry=':qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386:F'
 
 # with_private_binfmt SCRIPT ARGS...: runs bash SCRIPT in a user and mount
