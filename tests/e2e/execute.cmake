@@ -9,6 +9,23 @@ set(e2e_case_values STDIN STDIN_FILE EXIT WORKING_DIRECTORY STDOUT STDOUT_SHA256
     STDOUT_LIMIT ADDRESS_SPACE_LIMIT STDERR STDERR_SHA256 STDERR_MATCHES)
 set(e2e_case_lists ARGS)
 
+# e2e_temporary_folder(<var> <name>): makes a new folder <name>-<random>
+# under the system's temporary folder and sets <var> to it; a run by hand
+# leaves nothing behind in the folder it was started from.
+function(e2e_temporary_folder var name)
+    set(temporary "$ENV{TMPDIR}")
+    if(temporary STREQUAL "")
+        set(temporary "$ENV{TEMP}")
+    endif()
+    if(temporary STREQUAL "")
+        set(temporary /tmp)
+    endif()
+    string(RANDOM LENGTH 12 suffix)
+    set(folder "${temporary}/${name}-${suffix}")
+    file(MAKE_DIRECTORY "${folder}")
+    set(${var} "${folder}" PARENT_SCOPE)
+endfunction()
+
 # e2e_execute(<rc var> INPUT <file> OUTPUT <file> ERROR <file> [DIRECTORY <dir>]
 #             TIMEOUT <seconds> WORDS <list variable>...)
 # Runs the command made of the elements of the named lists, in order, with
