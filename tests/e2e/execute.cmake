@@ -49,6 +49,29 @@ function(e2e_execute rc_var)
     set(${rc_var} "${rc}" PARENT_SCOPE)
 endfunction()
 
+# e2e_against_twin(<var> <scratch folder> <timeout> <words list variable>)
+# Runs seqgen and its twin on the same words, each under the caller's
+# `launcher` list, seqgen as the list `program_words` and the twin as
+# `twin_words`, with empty standard input. Sets <var> to what went wrong:
+# either one's exit code and standard error when it did not end with 0 and
+# nothing there, or where their outputs first differ; empty when they wrote
+# the same bytes. Their outputs stay in <scratch>/program.stdout and
+# <scratch>/twin.stdout.
+function(e2e_against_twin var scratch timeout words_var)
+    file(WRITE "${scratch}/stdin" "")
+    foreach(who IN ITEMS program twin)
+        e2e_execute(rc INPUT "${scratch}/stdin" OUTPUT "${scratch}/${who}.stdout" ERROR "${scratch}/${who}.stderr"
+            TIMEOUT ${timeout} WORDS launcher ${who}_words ${words_var})
+        file(READ "${scratch}/${who}.stderr" err)
+        if(NOT rc STREQUAL "0" OR NOT err STREQUAL "")
+            set(${var} "${who} ended with ${rc} and wrote to standard error:\n${err}" PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    e2e_first_difference(difference "${scratch}/program.stdout" "${scratch}/twin.stdout")
+    set(${var} "${difference}" PARENT_SCOPE)
+endfunction()
+
 # e2e_first_difference(<var> <file> <twin's file>)
 # Sets <var> to where the two outputs first differ, as a reader looks for it:
 # the line, the value's place in it and both values; empty when they are the

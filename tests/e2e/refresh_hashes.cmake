@@ -6,9 +6,9 @@
 #         -P refresh_hashes.cmake
 #
 # (the build's target refresh-expected runs it on its own seqgen and twin).
-# Each row with STDOUT_SHA256 runs both programs on its words. Where their
-# outputs differ the script refuses, names the first differing value of each
-# such row and changes nothing. Otherwise each hash becomes that of the
+# Each row with STDOUT_SHA256 runs both programs on its words. Where either
+# fails or their outputs differ, the script refuses, says so for each such
+# row (naming the first differing value) and changes nothing. Otherwise each hash becomes that of the
 # output, or of its first STDOUT_LIMIT bytes for a row whose write is cut
 # there (a file-size limit keeps exactly those), and the table is rewritten
 # in place. Run on a Linux host, so that every row of the table is seen; run
@@ -22,7 +22,7 @@ foreach(required PROGRAM TWIN TABLE)
     endif()
 endforeach()
 e2e_temporary_folder(scratch seqgen-refresh)
-file(WRITE "${scratch}/stdin" "")
+set(launcher "")
 set(program_words ${PROGRAM})
 set(twin_words ${TWIN})
 set(rows "")
@@ -33,17 +33,14 @@ function(e2e_case name)
     if("${C_STDOUT_SHA256}" STREQUAL "")
         return()
     endif()
-    foreach(who IN ITEMS program twin)
-        e2e_execute(rc INPUT "${scratch}/stdin" OUTPUT "${scratch}/${who}" ERROR "${scratch}/${who}.stderr"
-            TIMEOUT 180 WORDS ${who}_words C_ARGS)
-    endforeach()
-    e2e_first_difference(difference "${scratch}/program" "${scratch}/twin")
+    # Without the row's limit both write the whole test and end with 0.
+    e2e_against_twin(difference "${scratch}" 180 C_ARGS)
     if(NOT difference STREQUAL "")
         message("${name}: ${difference}")
         set(refused "${refused} ${name}" PARENT_SCOPE)
         return()
     endif()
-    file(READ "${scratch}/program" output)
+    file(READ "${scratch}/program.stdout" output)
     if(DEFINED C_STDOUT_LIMIT)
         string(SUBSTRING "${output}" 0 ${C_STDOUT_LIMIT} output)
     endif()
