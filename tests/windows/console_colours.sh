@@ -13,7 +13,6 @@ wine="${2:-/usr/lib/wine/wine64}"
 message="random_t::next(long long n): n must be positive"
 socket="seqgen-colours-$$"
 tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
-trap 'tmux_ kill-server 2>/dev/null || true' EXIT
 
 fail() {
     echo "console colours: $*" >&2
@@ -24,19 +23,26 @@ command -v tmux >/dev/null || fail "tmux is not installed"
 [ -x "$wine" ] || fail "$wine is not installed"
 [ -f "$program" ] || fail "no program at $program"
 
-# The pane stays after the program ends, so that its exit code can be read.
+# The pane's shell writes the program's exit code to a file: tmux may close a
+# dead pane's terminal and never reap the program under qemu-i386, so that
+# its own pane_dead_status stays empty. The pane stays after the shell ends,
+# so that its screen can be read.
+folder=$(mktemp -d)
+status_file="$folder/status"
+trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$folder"' EXIT
 tmux_ start-server \; set-option -g remain-on-exit on \; \
-    new-session -d -x 200 -y 10 "env WINEDEBUG=-all $wine '$program' 5 -1 3 0 2 0 0 9" ||
+    new-session -d -x 200 -y 10 \
+    "env WINEDEBUG=-all $wine '$program' 5 -1 3 0 2 0 0 9; echo \$? >'$status_file.part' && mv '$status_file.part' '$status_file'" ||
     fail "tmux could not start a pane"
 
 for _ in $(seq 1 240); do  # 60 s at most
-    [ "$(tmux_ display-message -p '#{pane_dead}')" = 1 ] && break
+    [ -e "$status_file" ] && break
     sleep 0.25
 done
-[ "$(tmux_ display-message -p '#{pane_dead}')" = 1 ] ||
+[ -e "$status_file" ] ||
     fail "timed out after 60 s; the pane shows:"$'\n'"$(tmux_ capture-pane -p)"
 
-status=$(tmux_ display-message -p '#{pane_dead_status}')
+status=$(cat "$status_file")
 # From the start of the history: wine may scroll the text off the visible screen.
 screen=$(tmux_ capture-pane -e -p -S -)
 shown=$(printf '%s\n' "$screen" | grep -F "FAIL " || true)
