@@ -26,7 +26,8 @@ command -v tmux >/dev/null || fail "tmux is not installed"
 # The pane's shell writes the program's exit code to a file: tmux may close a
 # dead pane's terminal and never reap the program under qemu-i386, so that
 # its own pane_dead_status stays empty. The pane stays after the shell ends,
-# so that its screen can be read.
+# so that its screen can be read; it is dead once tmux has read the whole
+# terminal, so the wait is for both.
 folder=$(mktemp -d)
 status_file="$folder/status"
 trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$folder"' EXIT
@@ -35,11 +36,12 @@ tmux_ start-server \; set-option -g remain-on-exit on \; \
     "env WINEDEBUG=-all $wine '$program' 5 -1 3 0 2 0 0 9; echo \$? >'$status_file.part' && mv '$status_file.part' '$status_file'" ||
     fail "tmux could not start a pane"
 
+ended() { [ -e "$status_file" ] && [ "$(tmux_ display-message -p '#{pane_dead}')" = 1 ]; }
 for _ in $(seq 1 240); do  # 60 s at most
-    [ -e "$status_file" ] && break
+    ended && break
     sleep 0.25
 done
-[ -e "$status_file" ] ||
+ended ||
     fail "timed out after 60 s; the pane shows:"$'\n'"$(tmux_ capture-pane -p)"
 
 status=$(cat "$status_file")
