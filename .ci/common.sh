@@ -89,18 +89,12 @@ with_private_binfmt() {
 # private binfmt_misc can be had, an enabled qemu-i386 entry makes the answer
 # no, since a start through it proves nothing.
 runs_32bit_natively() {
-    local probe
-    probe=$(mktemp)
-    printf '%s\n' 'exec /usr/lib/wine/wine --version' >"$probe"
-    if with_private_binfmt "$probe" >/dev/null 2>&1; then
-        rm -f "$probe"
+    if with_private_binfmt /dev/stdin <<<'exec /usr/lib/wine/wine --version' >/dev/null 2>&1; then
         return 0
     fi
     if with_private_binfmt /dev/null >/dev/null 2>&1; then
-        rm -f "$probe"
         return 1  # a private binfmt_misc works, and the loader did not start in it
     fi
-    rm -f "$probe"
     [ ! -e /proc/sys/fs/binfmt_misc/qemu-i386 ] || ! grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386 ||
         return 1
     $wine32 --version >/dev/null 2>&1
@@ -120,7 +114,10 @@ prepare_wine32() {
     fi
     # Without the preloader every 32-bit start takes minutes.
     install_missing qemu-user wine64 wine32:i386 wine32-preloader:i386
-    $wine32 --version >/dev/null 2>&1 || register_qemu_i386 || return 1
+    if ! $wine32 --version >/dev/null 2>&1; then
+        echo "prepare_wine32: this kernel runs no 32-bit x86 program; registering qemu-i386 for them"
+        register_qemu_i386 || return 1
+    fi
     # Without a way to run it, wine says only "ShellExecuteEx failed".
     if ! $wine32 --version >/dev/null 2>&1; then
         echo "prepare_wine32: wine's 32-bit loader does not start, even through qemu-i386" >&2
@@ -134,18 +131,23 @@ prepare_wine32() {
     prepare_wine
 }
 
-# Registers qemu-i386 for 32-bit x86 programs in the machine's binfmt_misc.
+# Registers qemu-i386 for 32-bit x86 programs in the binfmt_misc at
+# /proc/sys/fs/binfmt_misc (mounting it first where it is not), and sets
+# qemu_i386_undo to the commands that put it back as it was.
 register_qemu_i386() {
     local binfmt=/proc/sys/fs/binfmt_misc
-    echo "prepare_wine32: this kernel runs no 32-bit x86 program; registering qemu-i386 for them"
+    qemu_i386_undo=""
     if [ ! -e "$binfmt/register" ]; then
         mount -t binfmt_misc binfmt_misc "$binfmt" ||
-            { echo "prepare_wine32: binfmt_misc could not be mounted at $binfmt" >&2; return 1; }
+            { echo "binfmt_misc could not be mounted at $binfmt" >&2; return 1; }
+        qemu_i386_undo="umount $binfmt"
     fi
     if [ ! -e "$binfmt/qemu-i386" ]; then
         printf '%s' "$qemu_i386_entry" >"$binfmt/register" ||
-            { echo "prepare_wine32: qemu-i386 could not be registered in $binfmt" >&2; return 1; }
+            { echo "qemu-i386 could not be registered in $binfmt" >&2; return 1; }
+        qemu_i386_undo="echo -1 >$binfmt/qemu-i386; ${qemu_i386_undo}"
     elif ! grep -qx enabled "$binfmt/qemu-i386"; then
         echo 1 >"$binfmt/qemu-i386"
+        qemu_i386_undo="echo 0 >$binfmt/qemu-i386; ${qemu_i386_undo}"
     fi
 }

@@ -9,6 +9,12 @@ set(e2e_case_values STDIN STDIN_FILE EXIT WORKING_DIRECTORY STDOUT STDOUT_SHA256
     STDOUT_LIMIT ADDRESS_SPACE_LIMIT STDERR STDERR_SHA256 STDERR_MATCHES)
 set(e2e_case_lists ARGS)
 
+# One run's bound in seconds where the script was given no -DTIMEOUT: room
+# for an emulator.
+if(NOT TIMEOUT)
+    set(TIMEOUT 180)
+endif()
+
 # e2e_temporary_folder(<var> <name>): makes a new folder <name>-<random>
 # under the system's temporary folder and sets <var> to it; a run by hand
 # leaves nothing behind in the folder it was started from.

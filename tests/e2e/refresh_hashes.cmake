@@ -34,7 +34,7 @@ function(e2e_case name)
         return()
     endif()
     # Without the row's limit both write the whole test and end with 0.
-    e2e_against_twin(difference "${scratch}" 180 C_ARGS)
+    e2e_against_twin(difference "${scratch}" ${TIMEOUT} C_ARGS)
     if(NOT difference STREQUAL "")
         message("${name}: ${difference}")
         set(refused "${refused} ${name}" PARENT_SCOPE)

@@ -16,9 +16,6 @@
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/execute.cmake")
 
-if(NOT TIMEOUT)
-    set(TIMEOUT 180)
-endif()
 separate_arguments(launcher UNIX_COMMAND "${LAUNCHER}")
 set(twin_words ${TWIN})
 set(program_words ${PROGRAM})
