@@ -8,7 +8,18 @@ set(positive "FAIL random_t::next(long long n): n must be positive\n")
 file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/../../CMakeLists.txt" kit_version REGEX "^ *VERSION [0-9.]+$")
 string(STRIP "${kit_version}" kit_version)
 string(REPLACE "VERSION " "" kit_version "${kit_version}")
-set(usage "usage: seqgen nBase nSpread kBase kSpread mBase mSpread valueLow valueHigh \\[word \\.\\.\\.\\]\n.*change the seed.*\nexample: seqgen 5 0 3 0 2 0 0 9\n$")
+# The usage, whole: --help prints it, and every short command line shows it
+# after its FAIL line.
+string(CONCAT usage
+    "usage: seqgen nBase nSpread kBase kSpread mBase mSpread valueLow valueHigh [word ...]\n"
+    "writes one random test: the line \"n k m\" and a line of n values from valueLow to valueHigh\n"
+    "  n = nBase + a draw from 0 to nSpread, kept within 1..100000\n"
+    "  k = kBase + a draw from 0 to kSpread, kept within 1..n\n"
+    "  m = mBase + a draw from 0 to mSpread, kept within 1..100000\n"
+    "  no residue modulo m occurs k or more times, unless n > (k - 1) * m\n"
+    "further words are not read but change the seed; the same words give the same test\n"
+    "seqgen --help (or -h) prints this text, seqgen --version the version\n"
+    "example: seqgen 5 0 3 0 2 0 0 9\n")
 
 # Whole runs.
 e2e_case(limit_off          ARGS 5 0 3 0 2 0 0 9        STDOUT "5 3 2\n9 8 1 6 5\n")
@@ -56,25 +67,25 @@ if(E2E_ADDRESS_LIMITS)
     e2e_case(failure_in_8_mib   ARGS 5 -1 3 0 2 0 0 9 ADDRESS_SPACE_LIMIT ${eight_mib}
         EXIT 3 STDERR "${positive}")
     e2e_case(usage_in_8_mib     ADDRESS_SPACE_LIMIT ${eight_mib}
-        EXIT 3 STDERR_MATCHES "^FAIL seqgen needs 8 arguments, got 0\n${usage}")
+        EXIT 3 STDERR "FAIL seqgen needs 8 arguments, got 0\n${usage}")
 endif()
 
 # A single --help, -h or --version asks for a text; among other words it is
 # one more word of the seed.
-e2e_case(help               ARGS --help                 STDOUT_MATCHES "^${usage}")
-e2e_case(help_short         ARGS -h                     STDOUT_MATCHES "^${usage}")
+e2e_case(help               ARGS --help                 STDOUT "${usage}")
+e2e_case(help_short         ARGS -h                     STDOUT "${usage}")
 e2e_case(version            ARGS --version              STDOUT "seqgen ${kit_version}\n")
 e2e_case(help_as_seed_word  ARGS 5 0 3 0 2 0 0 9 --help STDOUT "5 3 2\n2 6 1 1 3\n")
-e2e_case(help_and_more      ARGS --help x               EXIT 3 STDERR_MATCHES "^FAIL seqgen needs 8 arguments, got 2\nusage: ")
-e2e_case(version_and_more   ARGS --version --help       EXIT 3 STDERR_MATCHES "^FAIL seqgen needs 8 arguments, got 2\nusage: ")
+e2e_case(help_and_more      ARGS --help x               EXIT 3 STDERR "FAIL seqgen needs 8 arguments, got 2\n${usage}")
+e2e_case(version_and_more   ARGS --version --help       EXIT 3 STDERR "FAIL seqgen needs 8 arguments, got 2\n${usage}")
 
 # Failures: standard output stays empty.
 e2e_case(negative_spread    ARGS 5 -1 3 0 2 0 0 9       EXIT 3 STDERR "${positive}")
 e2e_case(empty_range        ARGS 5 0 3 0 2 0 9 0        EXIT 3 STDERR "${positive}")
 e2e_case(first_failure_wins ARGS 5 0 3 -1 2 0 9 0       EXIT 3 STDERR "${positive}")
-e2e_case(no_arguments       EXIT 3 STDERR_MATCHES "^FAIL seqgen needs 8 arguments, got 0\n${usage}")
+e2e_case(no_arguments       EXIT 3 STDERR "FAIL seqgen needs 8 arguments, got 0\n${usage}")
 e2e_case(seven_arguments    ARGS 5 0 3 0 2 0 0          EXIT 3
-    STDERR_MATCHES "^FAIL seqgen needs 8 arguments, got 7\nusage: ")
+    STDERR "FAIL seqgen needs 8 arguments, got 7\n${usage}")
 e2e_case(argument_too_large ARGS 5 0 3 0 2 0 0 99999999999 EXIT 3
     STDERR "FAIL argument 8 (valueHigh) is outside the signed 32-bit range: \"99999999999\"\n")
 e2e_case(argument_too_small ARGS -2147483649 0 3 0 2 0 0 9 EXIT 3
