@@ -56,12 +56,13 @@ endforeach()
 get_filename_component(table_name "${TABLE}" NAME)
 list(LENGTH names total)
 # The summary on a line of its own: CMake wraps the text of an error.
+list(JOIN failed ", " failed)
 if(hung)
-    message("${table_name} on ${PROGRAM}: case ${hung} timed out; the table stopped there "
-        "(${passed} of ${total} cases passed; failed: ${failed})")
+    message("${table_name} on ${PROGRAM}: case ${hung} timed out, so the table stopped there "
+        "(${passed} of ${total} cases passed, failed: ${failed})")
     message(FATAL_ERROR "${table_name} failed")
 elseif(failed)
-    message("${table_name} on ${PROGRAM}: ${passed} of ${total} cases passed; failed: ${failed}")
+    message("${table_name} on ${PROGRAM}: ${passed} of ${total} cases passed, failed: ${failed}")
     message(FATAL_ERROR "${table_name} failed")
 endif()
 message("${table_name} on ${PROGRAM}: all ${total} cases passed")
