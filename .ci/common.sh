@@ -2,10 +2,11 @@
 # Sourced by the CI scripts: builds and tests use every core,
 # install_missing PACKAGE... installs with apt-get those of the Debian
 # packages named that are not installed yet, bounded runs a command within a
-# time bound, prepare_wine makes wine's prefix, after which $wine runs a
-# Windows program quietly, and prepare_wine32 makes 32-bit Windows programs
-# run too, through $wine32 (natively or through qemu-i386; runs_32bit_natively
-# tells which).
+# time bound, compile_clean compiles and fails on any diagnostic,
+# prepare_wine makes wine's prefix, after which $wine runs a Windows program
+# quietly, and prepare_wine32 makes 32-bit Windows programs run too, through
+# $wine32 (natively or through qemu-i386; runs_32bit_natively tells which).
+# .ci/self-check shows that bounded and compile_clean fail where they must.
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 # CI's own wine prefix, so that rebuilding it (prepare_wine32) never touches
@@ -28,14 +29,31 @@ bounded() {
     return "$status"
 }
 
+# compile_clean LINE SOURCE PROGRAM: compiles with a compile line whose
+# SOURCE and PROGRAM are filled in; fails on any diagnostic, since a judge
+# shows its warnings to the setter.
+compile_clean() {
+    local line="${1//SOURCE/$2}" diagnostics
+    line="${line//PROGRAM/$3}"
+    # shellcheck disable=SC2086 # the compile line is words
+    diagnostics=$($line 2>&1) || { printf '%s\n' "$diagnostics"; return 1; }
+    if [ -n "$diagnostics" ]; then
+        printf 'diagnostics from %s:\n%s\n' "$line" "$diagnostics"
+        return 1
+    fi
+}
+
+# Waits up to 10 minutes for a package lock that another apt-get holds (a
+# fresh machine often runs one at boot) instead of failing at once.
 install_missing() {
     local missing=() package
     for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done
     if [ ${#missing[@]} -gt 0 ]; then
-        apt-get update
-        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+        apt-get -o DPkg::Lock::Timeout=600 update
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends \
+            "${missing[@]}"
     fi
 }
 
@@ -110,7 +128,7 @@ runs_32bit_natively() {
 prepare_wine32() {
     if ! dpkg --print-foreign-architectures | grep -qx i386; then
         dpkg --add-architecture i386
-        apt-get update
+        apt-get -o DPkg::Lock::Timeout=600 update
     fi
     # Without the preloader every 32-bit start takes minutes.
     install_missing qemu-user wine64 wine32:i386 wine32-preloader:i386

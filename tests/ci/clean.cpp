@@ -1,0 +1,4 @@
+// Compiles without a diagnostic under -Wall -Wextra.
+int main() {
+    return 0;
+}

@@ -1,0 +1,5 @@
+// Compiles, with one warning under -Wall: an unused variable.
+int main() {
+    int unused = 0;
+    return 0;
+}
