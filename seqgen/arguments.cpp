@@ -21,6 +21,7 @@ constexpr const char* usage =
     "  no residue modulo m occurs k or more times, unless n > (k - 1) * m\n"
     "further words are not read but change the seed; the same words give the same test\n"
     "seqgen --help (or -h) prints this text, seqgen --version the version\n"
+    "seqgen --self-test checks this build against the kit's known tests\n"
     "example: seqgen 5 0 3 0 2 0 0 9";
 
 bool isSpace(unsigned char c) {
@@ -58,6 +59,8 @@ Request requestOf(int argc, const char* const argv[]) {
         return Request::help;
     if (word == "--version")
         return Request::version;
+    if (word == "--self-test")
+        return Request::selfTest;
     return Request::test;
 }
 

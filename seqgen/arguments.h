@@ -19,10 +19,10 @@ std::optional<std::int32_t> readInteger(const char* text);
 // to the seed. Fails with a usage text when fewer than eight are given.
 Outcome<GeneratorArguments> readGeneratorArguments(int argc, const char* const argv[]);
 
-// What a command line asks for. Only a single "--help", "-h" or "--version"
-// asks for a text; any other command line asks for a test, so with eight
-// numbers "--help" is one more word of the seed.
-enum class Request { test, help, version };
+// What a command line asks for. Only a single "--help", "-h", "--version" or
+// "--self-test" asks for a text; any other command line asks for a test, so
+// with eight numbers "--help" is one more word of the seed.
+enum class Request { test, help, version, selfTest };
 Request requestOf(int argc, const char* const argv[]);
 
 // The usage, several lines without a final line end.

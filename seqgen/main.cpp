@@ -1,9 +1,10 @@
 // seqgen nBase nSpread kBase kSpread mBase mSpread valueLow valueHigh [word ...]
-// seqgen --help | -h | --version
+// seqgen --help | -h | --version | --self-test
 #include "arguments.h"
 #include "generation.h"
 #include "random_source.h"
 #include "runtime.h"
+#include "self_test.h"
 #include "version.h"
 
 #include <cstdio>
@@ -48,6 +49,12 @@ int main(int argc, char* argv[]) {
         if (!writeOut(std::string("seqgen ") + kitVersion + "\n"))
             failExit("the version could not be written to standard output");
         return 0;
+    case Request::selfTest: {
+        const Outcome<std::string> report = runSelfTest(rnd);
+        if (!writeOut(valueOrFailExit(report)))
+            failExit("the self-test's report could not be written to standard output");
+        return 0;
+    }
     case Request::test:
         break;
     }

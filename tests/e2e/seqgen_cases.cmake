@@ -19,7 +19,15 @@ string(CONCAT usage
     "  no residue modulo m occurs k or more times, unless n > (k - 1) * m\n"
     "further words are not read but change the seed; the same words give the same test\n"
     "seqgen --help (or -h) prints this text, seqgen --version the version\n"
+    "seqgen --self-test checks this build against the kit's known tests\n"
     "example: seqgen 5 0 3 0 2 0 0 9\n")
+# What --self-test reports on a build that passes it.
+string(CONCAT self_test_report
+    "random source: 17 of 17 checks pass\n"
+    "whole runs: 10 of 10 checks pass\n"
+    "heavy tests: 4 of 4 checks pass\n"
+    "failure path: 2 of 2 checks pass\n"
+    "self-test: 33 of 33 checks pass\n")
 
 # Whole runs.
 e2e_case(limit_off          ARGS 5 0 3 0 2 0 0 9        STDOUT "5 3 2\n9 8 1 6 5\n")
@@ -66,6 +74,8 @@ if(E2E_ADDRESS_LIMITS)
         STDOUT_SHA256 4d7faf99426a7970f2907ee96fdf4f5058817cf15841f3c4560408dc5a58a104)
     e2e_case(failure_in_8_mib   ARGS 5 -1 3 0 2 0 0 9 ADDRESS_SPACE_LIMIT ${eight_mib}
         EXIT 3 STDERR "${positive}")
+    e2e_case(self_test_in_8_mib ARGS --self-test ADDRESS_SPACE_LIMIT ${eight_mib}
+        STDOUT "${self_test_report}")
     e2e_case(usage_in_8_mib     ADDRESS_SPACE_LIMIT ${eight_mib}
         EXIT 3 STDERR "FAIL seqgen needs 8 arguments, got 0\n${usage}")
 endif()
@@ -76,6 +86,8 @@ e2e_case(help               ARGS --help                 STDOUT "${usage}")
 e2e_case(help_short         ARGS -h                     STDOUT "${usage}")
 e2e_case(version            ARGS --version              STDOUT "seqgen ${kit_version}\n")
 e2e_case(help_as_seed_word  ARGS 5 0 3 0 2 0 0 9 --help STDOUT "5 3 2\n2 6 1 1 3\n")
+e2e_case(self_test          ARGS --self-test           STDOUT "${self_test_report}")
+e2e_case(self_test_as_seed_word ARGS 5 0 3 0 2 0 0 9 --self-test STDOUT "5 3 2\n0 4 8 6 1\n")
 e2e_case(help_and_more      ARGS --help x               EXIT 3 STDERR "FAIL seqgen needs 8 arguments, got 2\n${usage}")
 e2e_case(version_and_more   ARGS --version --help       EXIT 3 STDERR "FAIL seqgen needs 8 arguments, got 2\n${usage}")
 
@@ -103,6 +115,8 @@ if(EXISTS /dev/full)
         STDERR "FAIL the usage could not be written to standard output\n")
     e2e_case(version_full_device ARGS --version         EXIT 3 STDOUT_FILE /dev/full
         STDERR "FAIL the version could not be written to standard output\n")
+    e2e_case(self_test_full_device ARGS --self-test     EXIT 3 STDOUT_FILE /dev/full
+        STDERR "FAIL the self-test's report could not be written to standard output\n")
 endif()
 # A write that fails part-way: standard output's file may grow to so many
 # bytes. What went out before the failure stays out, and the failure is
