@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Runs the examples of a document as cram transcripts and fails on any byte
+of difference.
+
+    transcripts.py --cram CRAM --path DIR[:DIR...] FILE
+
+FILE is Markdown, whose ```console blocks hold the transcripts, or a man
+page, whose .EX/.EE blocks do. A transcript is written as cram reads it:
+
+      $ seqgen 5 0 3 0 2 0 0 9
+      5 3 2
+      9 8 1 6 5
+
+a command after "$ " (continued after "> "), then exactly what it writes
+to standard output and standard error, and "[N]" when it exits with N other
+than 0. Markdown blocks are indented by two spaces as cram wants them; a man
+page's are not, and its roff escapes are read as man shows them. Every other
+line of the file becomes an empty line, so that cram's line numbers are the
+document's. The commands run in an empty folder with the DIRs first on PATH.
+"""
+import argparse
+import os
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+ROFF_ESCAPES = [("\\-", "-"), ("\\(dq", '"'), ("\\(aq", "'"), ("\\e", "\\"), ("\\&", "")]
+
+
+def transcript_lines(path):
+    lines = path.read_text().split("\n")
+    kept = []
+    if path.suffix == ".md":
+        inside = False
+        for line in lines:
+            if re.fullmatch(r"```console\s*", line) and not inside:
+                inside = True
+                kept.append("")
+            elif line.startswith("```") and inside:
+                inside = False
+                kept.append("")
+            else:
+                kept.append(line if inside else "")
+    else:
+        inside = False
+        for line in lines:
+            if line == ".EX":
+                inside = True
+                kept.append("")
+            elif line == ".EE":
+                inside = False
+                kept.append("")
+            elif inside:
+                for escape, text in ROFF_ESCAPES:
+                    line = line.replace(escape, text)
+                kept.append("  " + line)
+            else:
+                kept.append("")
+    return kept
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--cram", required=True)
+    parser.add_argument("--path", required=True)
+    parser.add_argument("file")
+    args = parser.parse_args()
+    document = pathlib.Path(args.file)
+    lines = transcript_lines(document)
+    commands = sum(1 for line in lines if line.startswith("  $ "))
+    if commands == 0:
+        print(f"{document}: no transcript to run")
+        return 1
+    with tempfile.TemporaryDirectory(prefix="seqgen-transcripts-") as folder:
+        test = pathlib.Path(folder) / (document.name + ".t")
+        test.write_text("\n".join(lines))
+        env = dict(os.environ, PATH=args.path + os.pathsep + os.environ.get("PATH", ""))
+        run = subprocess.run([args.cram, "--shell=/bin/sh", str(test)], env=env, cwd=folder,
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        report = run.stdout.replace(str(test), str(document))
+    if run.returncode != 0:
+        print(f"{document}: an example's output is not what the document shows "
+              f"(-: the document, +: the programs; line numbers are the document's):")
+        print(report)
+        return 1
+    print(f"{document}: {commands} example commands ran and wrote what the document shows")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
