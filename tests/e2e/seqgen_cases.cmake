@@ -80,7 +80,7 @@ if(E2E_ADDRESS_LIMITS)
         EXIT 3 STDERR "FAIL seqgen needs 8 arguments, got 0\n${usage}")
 endif()
 
-# A single --help, -h or --version asks for a text; among other words it is
+# A single --help, -h, --version or --self-test asks for a text; among other words it is
 # one more word of the seed.
 e2e_case(help               ARGS --help                 STDOUT "${usage}")
 e2e_case(help_short         ARGS -h                     STDOUT "${usage}")
