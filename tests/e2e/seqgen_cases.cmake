@@ -80,8 +80,8 @@ if(E2E_ADDRESS_LIMITS)
         EXIT 3 STDERR "FAIL seqgen needs 8 arguments, got 0\n${usage}")
 endif()
 
-# A single --help, -h, --version or --self-test asks for a text; among other words it is
-# one more word of the seed.
+# A single --help, -h, --version or --self-test asks for a text; among other
+# words it is one more word of the seed.
 e2e_case(help               ARGS --help                 STDOUT "${usage}")
 e2e_case(help_short         ARGS -h                     STDOUT "${usage}")
 e2e_case(version            ARGS --version              STDOUT "seqgen ${kit_version}\n")
