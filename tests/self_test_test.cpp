@@ -7,7 +7,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -31,16 +30,26 @@ TEST(SelfTestChecksum, IsFnv1a64) {
     EXPECT_EQ(checksumOf("bar", checksumOf("foo")), checksumOf("foobar"));
 }
 
-// The whole-output hashes of seqgen's end-to-end table, by the row's words.
+// The whole-output hashes of seqgen's end-to-end table, by the row's words:
+// rows "e2e_case(<name> ARGS <words> STDOUT_SHA256 <hash>)".
 std::map<std::string, std::string> tableHashesByWords() {
     std::ifstream file(KIT_SEQGEN_CASES);
     std::stringstream text;
     text << file.rdbuf();
     const std::string table = text.str();
-    const std::regex row(R"(e2e_case\(\w+\s+ARGS ([-0-9 ]+?)\s+STDOUT_SHA256 ([0-9a-f]{64})\))");
     std::map<std::string, std::string> hashes;
-    for (std::sregex_iterator it(table.begin(), table.end(), row), end; it != end; ++it)
-        hashes.emplace((*it)[1], (*it)[2]);
+    for (std::size_t at = table.find("e2e_case("); at != std::string::npos;
+         at = table.find("e2e_case(", at + 1)) {
+        std::istringstream row(table.substr(at + 9, table.find(')', at) - at - 9));
+        std::string word, words;
+        row >> word;  // the name
+        if (!(row >> word) || word != "ARGS")
+            continue;
+        while (row >> word && word != "STDOUT_SHA256")
+            words += (words.empty() ? "" : " ") + word;
+        if (word == "STDOUT_SHA256" && row >> word)
+            hashes.emplace(words, word);
+    }
     return hashes;
 }
 
