@@ -1207,7 +1207,7 @@ private:
     std::int32_t saved_;
 };
 
-std::string hexText(std::uint64_t value) {
+std::string showHex(std::uint64_t value) {
     static const char digits[] = "0123456789ABCDEF";
     std::string text;
     do {
@@ -1289,9 +1289,6 @@ private:
     int checks_ = 0;
 };
 
-std::string showHex(std::uint64_t value) {
-    return hexText(value);
-}
 std::string showDecimal(std::int64_t value) {
     return std::to_string(value);
 }

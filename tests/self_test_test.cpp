@@ -63,22 +63,19 @@ TEST_F(HeavySelfTests, PinTheBytesThatTheTablePins) {
     ASSERT_FALSE(hashes.empty()) << "no hashed row read from " << KIT_SEQGEN_CASES;
     for (const HeavySelfTest& heavy : heavySelfTests()) {
         std::string shown;
-        std::vector<std::string> words = {"seqgen"};
-        for (const char* word : heavy.words) {
+        for (const char* word : heavy.words)
             shown += (shown.empty() ? "" : " ") + std::string(word);
-            words.push_back(word);
-        }
         SCOPED_TRACE(heavy.name);
         const auto hash = hashes.find(shown);
         ASSERT_NE(hash, hashes.end()) << "no row of the table has the words " << shown;
 
-        std::vector<const char*> argv;
-        for (const std::string& word : words)
-            argv.push_back(word.c_str());
-        const Outcome<GeneratorArguments> arguments =
-            readGeneratorArguments(static_cast<int>(argv.size()), argv.data());
+        std::vector<const char*> argv = {"seqgen"};
+        argv.insert(argv.end(), heavy.words.begin(), heavy.words.end());
+        const int argc = static_cast<int>(argv.size());
+        const Outcome<GeneratorArguments> arguments = readGeneratorArguments(argc, argv.data());
         ASSERT_TRUE(std::holds_alternative<GeneratorArguments>(arguments));
-        random_t rng = seededFrom(words);
+        random_t rng;
+        rng.seedFromArguments(argc, argv.data());
         const Outcome<GeneratedTest> test = generateTest(std::get<GeneratorArguments>(arguments), rng);
         ASSERT_TRUE(std::holds_alternative<GeneratedTest>(test));
         const std::string bytes = formatTest(std::get<GeneratedTest>(test));
