@@ -2,7 +2,7 @@
 """Runs the examples of a document as cram transcripts and fails on any byte
 of difference.
 
-    transcripts.py --cram CRAM --path DIR[:DIR...] FILE
+    transcripts.py --cram CRAM [--path DIR[:DIR...]] [--fence INFO] FILE
 
 FILE is Markdown, whose ```console blocks hold the transcripts, or a man
 page, whose .EX/.EE blocks do. A transcript is written as cram reads it:
@@ -17,6 +17,10 @@ than 0. Markdown blocks are indented by two spaces as cram wants them; a man
 page's are not, and its roff escapes are read as man shows them. Every other
 line of the file becomes an empty line, so that cram's line numbers are the
 document's. The commands run in an empty folder with the DIRs first on PATH.
+
+--fence picks the blocks whose opening fence has that info string instead
+of "console": .ci/debian-package runs README's "console root" blocks, which
+need the package installed, with the system's PATH alone.
 """
 import argparse
 import os
@@ -29,13 +33,13 @@ import tempfile
 ROFF_ESCAPES = [("\\-", "-"), ("\\(dq", '"'), ("\\(aq", "'"), ("\\e", "\\"), ("\\&", "")]
 
 
-def transcript_lines(path):
+def transcript_lines(path, fence="console"):
     lines = path.read_text().split("\n")
     kept = []
     if path.suffix == ".md":
         inside = False
         for line in lines:
-            if re.fullmatch(r"```console\s*", line) and not inside:
+            if re.fullmatch("```" + re.escape(fence) + r"\s*", line) and not inside:
                 inside = True
                 kept.append("")
             elif line.startswith("```") and inside:
@@ -64,11 +68,12 @@ def transcript_lines(path):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--cram", required=True)
-    parser.add_argument("--path", required=True)
+    parser.add_argument("--path", default="")
+    parser.add_argument("--fence", default="console")
     parser.add_argument("file")
     args = parser.parse_args()
     document = pathlib.Path(args.file)
-    lines = transcript_lines(document)
+    lines = transcript_lines(document, args.fence)
     commands = sum(1 for line in lines if line.startswith("  $ "))
     if commands == 0:
         print(f"{document}: no transcript to run")
@@ -76,7 +81,8 @@ def main():
     with tempfile.TemporaryDirectory(prefix="seqgen-transcripts-") as folder:
         test = pathlib.Path(folder) / (document.name + ".t")
         test.write_text("\n".join(lines))
-        env = dict(os.environ, PATH=args.path + os.pathsep + os.environ.get("PATH", ""))
+        path = os.environ.get("PATH", "")
+        env = dict(os.environ, PATH=args.path + os.pathsep + path if args.path else path)
         run = subprocess.run([args.cram, "--shell=/bin/sh", str(test)], env=env, cwd=folder,
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         report = run.stdout.replace(str(test), str(document))
