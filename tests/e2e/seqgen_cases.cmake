@@ -106,6 +106,11 @@ e2e_case(unreachable_single ARGS 7 0 9 0 2 0 4 4        EXIT 3
     STDERR "FAIL n = 7 values cannot be drawn from [4, 4] with k = 7 and m = 2: the range reaches 1 of the 2 residues, and each takes at most k - 1 = 6 values\n")
 e2e_case(unreachable_narrow ARGS 100 0 2 0 1000 0 1 50  EXIT 3
     STDERR "FAIL n = 100 values cannot be drawn from [1, 50] with k = 2 and m = 1000: the range reaches 50 of the 1000 residues, and each takes at most k - 1 = 1 values\n")
+# The message gives n, k and m as drawn and clamped, not their bases.
+e2e_case(unreachable_drawn_n ARGS 5 2 9 0 2 0 4 4       EXIT 3
+    STDERR "FAIL n = 7 values cannot be drawn from [4, 4] with k = 7 and m = 2: the range reaches 1 of the 2 residues, and each takes at most k - 1 = 6 values\n")
+e2e_case(unreachable_clamped_n ARGS 200000 0 200000 0 2 0 4 4 EXIT 3
+    STDERR "FAIL n = 100000 values cannot be drawn from [4, 4] with k = 100000 and m = 2: the range reaches 1 of the 2 residues, and each takes at most k - 1 = 99999 values\n")
 if(EXISTS /dev/full)
     e2e_case(full_device    ARGS 5 0 3 0 2 0 0 9        EXIT 3 STDOUT_FILE /dev/full
         STDERR "FAIL the test could not be written to standard output\n")
