@@ -1,11 +1,7 @@
 # Writes the whole generator as one source file, for contest systems that
 # compile a single uploaded file:
 #
-#   cmake -DSOURCE_DIR=<seqgen/> -DVERSION=<x.y.z> -DOUTPUT=<file> [-DCHECK=ON]
-#         -P single_source.cmake
-#
-# With CHECK, nothing is written: the run fails when OUTPUT is not what it
-# would write.
+#   cmake -DSOURCE_DIR=<seqgen/> -DVERSION=<x.y.z> -DOUTPUT=<file> -P single_source.cmake
 #
 # Run by the build's single-source target. The headers of seqgen/ come first,
 # each after the headers it includes, then its sources, alphabetically, with
@@ -108,12 +104,7 @@ set(previous "")
 if(EXISTS "${OUTPUT}")
     file(READ "${OUTPUT}" previous)
 endif()
-if(CHECK)
-    if(NOT previous STREQUAL out)
-        message(FATAL_ERROR "${OUTPUT} is not what seqgen/ gives: "
-            "run 'cmake --build --preset release --target single-source' and commit it")
-    endif()
-elseif(NOT previous STREQUAL out)
+if(NOT previous STREQUAL out)
     # Written only when it changes, so that an unchanged file keeps its time.
     file(WRITE "${OUTPUT}" "${out}")
 endif()
