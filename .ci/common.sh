@@ -17,14 +17,20 @@ export WINEPREFIX="${WINEPREFIX:-$HOME/.wine-seqgen-ci}"
 # bounded SECONDS NAME COMMAND...: runs COMMAND, and fails with
 # "NAME: timed out after SECONDS s" when it has not ended by then. timeout
 # signals the command's whole process group, and kills what is left of it
-# 10 s later.
+# 10 s later. A command ended by a signal that bounded did not send (a KILL
+# from outside before the bound, as qemu can end a 32-bit program) keeps its
+# status, with "NAME: killed by signal N" said, so that it is not taken for
+# a time-out.
 bounded() {
-    local seconds=$1 name=$2 status=0
+    local seconds=$1 name=$2 status=0 start=$SECONDS
     shift 2
     timeout --kill-after=10 "$seconds" "$@" || status=$?
-    if [ "$status" = 124 ] || [ "$status" = 137 ]; then
+    if [ "$status" = 124 ] || { [ "$status" = 137 ] && [ $((SECONDS - start)) -ge "$seconds" ]; }; then
         echo "${name}: timed out after ${seconds} s" >&2
         return 1
+    fi
+    if [ "$status" -gt 128 ] && [ "$status" -lt 160 ]; then
+        echo "${name}: killed by signal $((status - 128))" >&2
     fi
     return "$status"
 }
