@@ -16,7 +16,10 @@ to standard output and standard error, and "[N]" when it exits with N other
 than 0. Markdown blocks are indented by two spaces as cram wants them; a man
 page's are not, and its roff escapes are read as man shows them. Every other
 line of the file becomes an empty line, so that cram's line numbers are the
-document's. The commands run in an empty folder with the DIRs first on PATH.
+document's. The commands run in an empty folder with the DIRs first on PATH
+and HOME an empty folder of the run's own, and must leave the folder they
+start in empty: a reader who pastes them in a checkout would find there
+whatever they write.
 
 --fence picks the blocks whose opening fence has that info string instead
 of "console": .ci/debian-package runs README's "console root" blocks, which
@@ -79,17 +82,28 @@ def main():
         print(f"{document}: no transcript to run")
         return 1
     with tempfile.TemporaryDirectory(prefix="seqgen-transcripts-") as folder:
-        test = pathlib.Path(folder) / (document.name + ".t")
+        folder = pathlib.Path(folder)
+        test = folder / (document.name + ".t")
         test.write_text("\n".join(lines))
+        (folder / "home").mkdir()
         path = os.environ.get("PATH", "")
-        env = dict(os.environ, PATH=args.path + os.pathsep + path if args.path else path)
-        run = subprocess.run([args.cram, "--shell=/bin/sh", str(test)], env=env, cwd=folder,
+        env = dict(os.environ, PATH=args.path + os.pathsep + path if args.path else path,
+                   HOME=str(folder / "home"), TMPDIR=str(folder))
+        run = subprocess.run([args.cram, "--shell=/bin/sh", "--keep-tmpdir", str(test)], env=env, cwd=folder,
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         report = run.stdout.replace(str(test), str(document))
+        # cram runs the commands in <its folder>/<the test's name>: what is
+        # left there, a reader's checkout would hold.
+        left = sorted(str(path.name) for started in folder.glob("cramtests-*/" + test.name)
+                      for path in started.iterdir())
     if run.returncode != 0:
         print(f"{document}: an example's output is not what the document shows "
               f"(-: the document, +: the programs; line numbers are the document's):")
         print(report)
+        return 1
+    if left:
+        print(f"{document}: the examples left {', '.join(left)} in the folder they start in; "
+              f"an example that writes files begins by going to a folder of its own")
         return 1
     print(f"{document}: {commands} example commands ran and wrote what the document shows")
     return 0
