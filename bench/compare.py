@@ -13,9 +13,10 @@ linked C program (bench/empty_program.c). Exits non-zero when seqgen and the
 baseline write different bytes or when a target is missed: a heavy test over
 0.55x the baseline's median wall time or over the baseline's peak memory, the
 small test over 1.15x the empty program's time. The code as it is measures
-0.37x to 0.49x and 0.98x to 1.00x on a shared 2-core machine whose speed
-drifts by tens of percent; the targets leave room for that drift, while the
-plain form (the baseline itself, 1.0x) misses them by far.
+0.37x to 0.49x for the heavy tests and about 1.0x to 1.1x for the small one
+on shared machines whose speed drifts by tens of percent
+(docs/performance.md has runs); the targets leave room for that drift, while
+the plain form (the baseline itself, 1.0x) misses them by far.
 
 --growth prints, for n = 1000, 10000 and 100000 in each regime of the value
 loop, the median wall time of seqgen and of the baseline; it checks no target.
