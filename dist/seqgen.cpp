@@ -472,8 +472,9 @@ std::string formatTest(const GeneratedTest& test);
 // ----------------------------------------------------------------------------
 
 // Plain decimals of 32-bit integers ("-" for negatives, no padding), as
-// std::to_chars writes them, in about half its time: the heavy tests are
-// mostly formatting once the draws are cheap.
+// std::to_chars writes them, in less of its time the longer the numbers
+// (bench/inprocess_timing times both): the heavy tests are mostly
+// formatting once the draws are cheap.
 
 #include <cstdint>
 #include <cstring>
