@@ -22,6 +22,9 @@ endif()
 file(READ "${WORK}/seqgen.cpp" now)
 file(READ "${KEPT}" kept)
 if(NOT kept STREQUAL now)
+    # A line of its own first: CMake wraps an error's text where the path
+    # makes it long.
+    message("the kept copy differs from what seqgen/ gives now")
     message(FATAL_ERROR "${KEPT} is not what seqgen/ gives: "
         "run 'cmake --build --preset release --target single-source' and commit it")
 endif()
