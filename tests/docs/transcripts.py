@@ -21,6 +21,11 @@ and HOME an empty folder of the run's own, and must leave the folder they
 start in empty: a reader who pastes them in a checkout would find there
 whatever they write.
 
+A block whose opening fence names a file (```python file=gen.py) is that
+file of the recipes: it is written into ~/seqgen-recipes, the recipes'
+folder, before the transcripts run, so that they can use it as a reader who
+saved it would.
+
 --fence picks the blocks whose opening fence has that info string instead
 of "console": .ci/debian-package runs README's "console root" blocks, which
 need the package installed, with the system's PATH alone.
@@ -85,7 +90,11 @@ def main():
         folder = pathlib.Path(folder)
         test = folder / (document.name + ".t")
         test.write_text("\n".join(lines))
-        (folder / "home").mkdir()
+        recipes = folder / "home" / "seqgen-recipes"
+        recipes.mkdir(parents=True)
+        for name, text in re.findall(r"^```\w+ file=(\S+)\n(.*?)^```$", document.read_text(), re.M | re.S):
+            (recipes / name).write_text(text)
+            (recipes / name).chmod(0o755)
         path = os.environ.get("PATH", "")
         env = dict(os.environ, PATH=args.path + os.pathsep + path if args.path else path,
                    HOME=str(folder / "home"), TMPDIR=str(folder))
