@@ -2,7 +2,8 @@
 # Sourced by the CI scripts: builds and tests use every core,
 # install_missing PACKAGE... installs with apt-get those of the Debian
 # packages named that are not installed yet, bounded runs a command within a
-# time bound, compile_clean compiles and fails on any diagnostic,
+# time bound, extract_blocks writes a page's shell blocks out,
+# compile_clean compiles and fails on any diagnostic,
 # prepare_wine makes wine's prefix, after which $wine runs a Windows program
 # quietly, and prepare_wine32 makes 32-bit Windows programs run too, through
 # $wine32 (natively or through qemu-i386; runs_32bit_natively tells which).
@@ -33,6 +34,21 @@ bounded() {
         echo "${name}: killed by signal $((status - 128))" >&2
     fi
     return "$status"
+}
+
+# extract_blocks MARKDOWN FOLDER [INFO]: the blocks of MARKDOWN whose
+# opening fence's info string is INFO ("sh" by default; README's install
+# steps are "sh root"), each to FOLDER/01.sh, 02.sh, ... in the page's order.
+extract_blocks() {
+    python3 - "$1" "$2" "${3:-sh}" <<'EOF'
+import pathlib, re, sys
+text = pathlib.Path(sys.argv[1]).read_text()
+out = pathlib.Path(sys.argv[2])
+out.mkdir(parents=True, exist_ok=True)
+pattern = "^```" + re.escape(sys.argv[3]) + r"\n(.*?)^```$"
+for i, block in enumerate(re.findall(pattern, text, re.M | re.S), 1):
+    (out / f"{i:02d}.sh").write_text(block)
+EOF
 }
 
 # compile_clean LINE SOURCE PROGRAM: compiles with a compile line whose

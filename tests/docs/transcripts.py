@@ -103,8 +103,8 @@ def main():
         report = run.stdout.replace(str(test), str(document))
         # cram runs the commands in <its folder>/<the test's name>: what is
         # left there, a reader's checkout would hold.
-        left = sorted(str(path.name) for started in folder.glob("cramtests-*/" + test.name)
-                      for path in started.iterdir())
+        left = sorted(entry.name for started in folder.glob("cramtests-*/" + test.name)
+                      for entry in started.iterdir())
     if run.returncode != 0:
         print(f"{document}: an example's output is not what the document shows "
               f"(-: the document, +: the programs; line numbers are the document's):")
