@@ -2,7 +2,7 @@
 """Times whole runs of seqgen against its references, alternately, and reads
 each run's peak resident memory from the kernel (bench/run_measured).
 
-    python3 bench/compare.py [BUILD_DIR] [--runs N] [--small-runs N]
+    python3 bench/compare.py [BUILD_DIR] [--runs N] [--small-runs N] [--package DEB]
     python3 bench/compare.py [BUILD_DIR] --growth [--runs N]
 
 BUILD_DIR defaults to build/bench (made by `cmake --workflow --preset bench`).
@@ -18,6 +18,17 @@ on shared machines whose speed drifts by tens of percent
 (docs/performance.md has runs); the targets leave room for that drift, while
 the plain form (the baseline itself, 1.0x) misses them by far.
 
+--package DEB (a Debian package, such as the one the package-deb preset
+writes) then times the package's seqgen, linked with the shared runtime and
+Debian's hardening flags, beside the static build's in the same run. The
+small test is held to the same empty C program linked as the package's
+programs are (empty_program_shared, target 1.10x): seqgen's own start-up
+beyond what any program of that linkage pays. Each heavy test's work, its
+time beyond the same program's small test, is held to the static build's
+(target 1.05x): the cost of the hardening flags and of position-independent
+code. The whole heavy run's ratio is printed beside it; it also holds the
+shared runtime's load time, which is the same for every run.
+
 --growth prints, for n = 1000, 10000 and 100000 in each regime of the value
 loop, the median wall time of seqgen and of the baseline; it checks no target.
 
@@ -26,9 +37,11 @@ hyperfine; the bytes are compared in runs of their own.
 """
 import argparse
 import os
+import re
 import statistics
 import subprocess
 import sys
+import tempfile
 
 # Each heavy test with its time target, as a ratio to the baseline.
 HEAVY_TESTS = {
@@ -38,6 +51,8 @@ HEAVY_TESTS = {
 }
 SMALL_ARGUMENTS = "5 0 3 0 2 0 0 9"
 HEAVY_MEMORY_RATIO, SMALL_TIME_RATIO = 1.0, 1.15
+# The package's seqgen against the static one, and against its empty program.
+PACKAGE_HEAVY_RATIO, PACKAGE_SMALL_RATIO = 1.05, 1.10
 
 # The value loop's three regimes, for a count n.
 REGIMES = {
@@ -52,8 +67,9 @@ class Programs:
         self.seqgen = os.path.join(build_dir, "seqgen", "seqgen")
         self.baseline = os.path.join(build_dir, "bench", "seqgen_baseline")
         self.empty = os.path.join(build_dir, "bench", "empty_program")
+        self.empty_shared = os.path.join(build_dir, "bench", "empty_program_shared")
         self.launcher = os.path.join(build_dir, "bench", "run_measured")
-        for path in (self.seqgen, self.baseline, self.empty, self.launcher):
+        for path in (self.seqgen, self.baseline, self.empty, self.empty_shared, self.launcher):
             if not os.access(path, os.X_OK):
                 sys.exit(f"{path} is missing: run `cmake --workflow --preset bench` first")
 
@@ -62,22 +78,28 @@ def output_of(program, words):
     return subprocess.run([program, *words], stdout=subprocess.PIPE, check=True).stdout
 
 
-def measure(programs, contenders, words, runs):
-    """Runs each contender `runs` times, taking turns, with standard output to
-    /dev/null; returns {program: (median seconds, peak KiB)}."""
-    times = {p: [] for p in contenders}
-    memory = {p: [] for p in contenders}
+def run_times(programs, commands, runs):
+    """Runs each command (a program and its words) `runs` times, taking turns,
+    with standard output to /dev/null; returns, for each, the list of its
+    (seconds, peak KiB) in the order of the rounds."""
+    results = [[] for _ in commands]
     with open(os.devnull, "wb") as sink:
         for _ in range(runs):
-            for program in contenders:  # alternate, so drift hits both
-                done = subprocess.run([programs.launcher, program, *words], stdout=sink,
+            for command, result in zip(commands, results):  # alternate, so drift hits all
+                done = subprocess.run([programs.launcher, *command], stdout=sink,
                                       stderr=subprocess.PIPE, text=True)
                 if done.returncode != 0:
-                    sys.exit(f"{program} {' '.join(words)} failed: {done.stderr}")
+                    sys.exit(f"{' '.join(command)} failed: {done.stderr}")
                 seconds, kib = done.stderr.split()
-                times[program].append(float(seconds))
-                memory[program].append(int(kib))
-    return {p: (statistics.median(times[p]), max(memory[p])) for p in contenders}
+                result.append((float(seconds), int(kib)))
+    return results
+
+
+def measure(programs, contenders, words, runs):
+    """Runs each contender on words `runs` times, taking turns; returns
+    {program: (median seconds, peak KiB)}."""
+    results = run_times(programs, [(p, *words) for p in contenders], runs)
+    return {p: (statistics.median(s for s, _ in r), max(k for _, k in r)) for p, r in zip(contenders, results)}
 
 
 def compare(programs, runs, small_runs):
@@ -105,6 +127,50 @@ def compare(programs, runs, small_runs):
     return 0 if within else 1
 
 
+def needed_libraries(program):
+    dynamic = subprocess.run(["readelf", "-d", program], stdout=subprocess.PIPE, text=True, check=True).stdout
+    return set(re.findall(r"\(NEEDED\)\s+Shared library: \[([^]]+)\]", dynamic))
+
+
+def compare_package(programs, package, runs, small_runs):
+    """The package's seqgen beside the static seqgen of BUILD_DIR."""
+    with tempfile.TemporaryDirectory() as unpacked:
+        subprocess.run(["dpkg-deb", "-x", package, unpacked], check=True)
+        packaged = os.path.join(unpacked, "usr", "bin", "seqgen")
+        missing = needed_libraries(packaged) - needed_libraries(programs.empty_shared)
+        if not needed_libraries(packaged) or missing:
+            sys.exit(f"{programs.empty_shared} does not load what the package's seqgen loads: {sorted(missing)}")
+        for line in [*HEAVY_TESTS, SMALL_ARGUMENTS]:
+            if output_of(packaged, line.split()) != output_of(programs.seqgen, line.split()):
+                sys.exit(f"the package's seqgen and the static one differ on {line}")
+        # The small test: the package's start-up against its floor.
+        small = measure(programs, (packaged, programs.empty_shared), SMALL_ARGUMENTS.split(), small_runs)
+        start, floor = small[packaged][0], small[programs.empty_shared][0]
+        within = start / floor <= PACKAGE_SMALL_RATIO
+        print(f"\n{'the package against the static build':52} {'deb ms':>9} {'ref ms':>7} {'ratio':>6} "
+              f"{'work':>6} {'target':>6}")
+        print(f"{SMALL_ARGUMENTS + ' (vs empty shared program)':52} {start * 1e3:9.2f} {floor * 1e3:7.2f} "
+              f"{start / floor:6.2f} {'':>6} {PACKAGE_SMALL_RATIO:6.2f}{'' if within else '  MISSED'}")
+        for line in HEAVY_TESTS:
+            # Each round runs both seqgens on the heavy test and on the small
+            # one: the work of a round is the heavy run's time beyond the
+            # small run's, so that drift between rounds cancels.
+            commands = [(p, *words) for p in (packaged, programs.seqgen)
+                        for words in (line.split(), SMALL_ARGUMENTS.split())]
+            heavy, heavy_start, reference, reference_start = (
+                [s for s, _ in r] for r in run_times(programs, commands, runs))
+            t, t_ref = statistics.median(heavy), statistics.median(reference)
+            work = statistics.median(
+                (a - b) / (c - d) for a, b, c, d in zip(heavy, heavy_start, reference, reference_start))
+            within &= work <= PACKAGE_HEAVY_RATIO
+            print(f"{line:52} {t * 1e3:9.2f} {t_ref * 1e3:7.2f} {t / t_ref:6.2f} {work:6.2f} "
+                  f"{PACKAGE_HEAVY_RATIO:6.2f}{'' if work <= PACKAGE_HEAVY_RATIO else '  MISSED'}")
+        print(f"median wall time of {runs} alternate runs each ({small_runs} for the small test); work: "
+              f"the median over the rounds of the heavy run's time beyond the small run's, the package's "
+              f"over the static build's; targets: {'met' if within else 'NOT met'}")
+    return within
+
+
 def growth(programs, runs):
     print("| regime | n | seqgen ms | baseline ms | ratio |")
     print("|---|---:|---:|---:|---:|")
@@ -125,11 +191,15 @@ def main():
     parser.add_argument("--runs", type=int, default=41, help="runs of each program per heavy test")
     parser.add_argument("--small-runs", type=int, default=301, help="runs of each for the small test")
     parser.add_argument("--growth", action="store_true", help="print the table of cost against n")
+    parser.add_argument("--package", metavar="DEB", help="also time this Debian package's seqgen")
     options = parser.parse_args()
     programs = Programs(options.build_dir)
     if options.growth:
         return growth(programs, options.runs)
-    return compare(programs, options.runs, options.small_runs)
+    status = compare(programs, options.runs, options.small_runs)
+    if options.package and not compare_package(programs, options.package, options.runs, options.small_runs):
+        status = 1
+    return status
 
 
 if __name__ == "__main__":

@@ -1,31 +1,17 @@
 # The Debian package (cpack -G DEB, the deb presets): the programs in
-# /usr/bin, the man pages compressed as Debian policy wants them, the
-# licence as a Debian copyright file, a changelog, and the README,
-# docs/ and the one-file sources as the archives have them. Its Depends are
-# computed by dpkg-shlibdeps from the programs themselves (nothing for the
-# static build). Included from the top-level CMakeLists.txt, after the
-# install rules that the package shares with the archives.
+# /usr/bin, linked with the shared C and C++ runtimes and built with Debian's
+# hardening flags (cmake/KitDebianBuildFlags.cmake), the man pages
+# compressed as Debian policy wants them, the licence as a machine-readable
+# Debian copyright file, a changelog, and the README, docs/ and the one-file
+# sources as the archives have them. Its Depends are computed by
+# dpkg-shlibdeps from the programs themselves, against the libraries of the
+# package's architecture. Included from the top-level CMakeLists.txt, after
+# the install rules that the package shares with the archives.
 
 set(kit_debian_dir "${PROJECT_SOURCE_DIR}/cmake/debian")
 set(kit_doc_dir "${CMAKE_INSTALL_DATADIR}/doc/seqgen-kit")
 set(KIT_DEBIAN_MAINTAINER "The seqgen kit authors <seqgen-kit@maintainer.invalid>"
     CACHE STRING "The Maintainer of the Debian package, as 'Name <address>'; also signs its changelog")
-
-# Debian names architectures its own way; the build's target processor
-# decides, so a cross build packages for its target.
-set(kit_debian_architectures "x86_64=amd64" "AMD64=amd64" "aarch64=arm64" "arm64=arm64"
-    "i686=i386" "i386=i386" "s390x=s390x")
-set(kit_debian_architecture "")
-foreach(pair IN LISTS kit_debian_architectures)
-    string(REPLACE "=" ";" pair "${pair}")
-    list(GET pair 0 processor)
-    if(processor STREQUAL CMAKE_SYSTEM_PROCESSOR)
-        list(GET pair 1 kit_debian_architecture)
-    endif()
-endforeach()
-if(NOT kit_debian_architecture)
-    message(FATAL_ERROR "seqgen: no Debian architecture known for the processor '${CMAKE_SYSTEM_PROCESSOR}'")
-endif()
 
 # The changelog's newest entry names the version that the package carries.
 file(STRINGS "${kit_debian_dir}/changelog.in" kit_changelog_head LIMIT_COUNT 1)
@@ -35,9 +21,15 @@ if(NOT kit_changelog_head MATCHES "^seqgen-kit \\(${PROJECT_VERSION}\\) ")
 endif()
 configure_file("${kit_debian_dir}/changelog.in" "${PROJECT_BINARY_DIR}/debian/changelog" @ONLY)
 
-# The copyright file: a line on the package, then LICENSE as it stands.
+# The copyright file, machine-readable: LICENSE's copyright line, and its
+# text as the Expat licence's paragraph, each line indented by one space and
+# each empty line a " .".
+file(STRINGS "${PROJECT_SOURCE_DIR}/LICENSE" KIT_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+string(REGEX REPLACE "^Copyright (\\(c\\) )?" "" KIT_COPYRIGHT "${KIT_COPYRIGHT}")
 file(READ "${PROJECT_SOURCE_DIR}/LICENSE" KIT_LICENSE_TEXT)
 string(STRIP "${KIT_LICENSE_TEXT}" KIT_LICENSE_TEXT)
+string(REGEX REPLACE "\n\n" "\n.\n" KIT_LICENSE_TEXT "${KIT_LICENSE_TEXT}")
+string(REGEX REPLACE "\n" "\n " KIT_LICENSE_TEXT "${KIT_LICENSE_TEXT}")
 configure_file("${kit_debian_dir}/copyright.in" "${PROJECT_BINARY_DIR}/debian/copyright" @ONLY)
 
 # gzip -9n: the best compression and no name or time stamp in the header,
@@ -68,8 +60,6 @@ install(FILES "${PROJECT_BINARY_DIR}/debian/copyright" "${PROJECT_BINARY_DIR}/co
 # README's link to LICENSE leads to the copyright file, which holds it.
 file(CREATE_LINK copyright "${PROJECT_BINARY_DIR}/debian/LICENSE" SYMBOLIC)
 install(FILES "${PROJECT_BINARY_DIR}/debian/LICENSE" DESTINATION "${kit_doc_dir}")
-install(FILES "${kit_debian_dir}/lintian-overrides" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
-    RENAME seqgen-kit)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_PACKAGE_NAME seqgen-kit)
@@ -87,3 +77,10 @@ file(READ "${kit_debian_dir}/description" CPACK_DEBIAN_PACKAGE_DESCRIPTION)
 string(STRIP "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}" CPACK_DEBIAN_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# cpack writes no Multi-Arch field and packs with its own tar and ar; dpkg-deb
+# makes the package anew from cpack's tree and control file, with the field,
+# xz data, root as every file's owner and SOURCE_DATE_EPOCH's time stamps.
+set(CPACK_KIT_DEBIAN_MULTIARCH foreign)
+find_program(KIT_DPKG_DEB dpkg-deb REQUIRED)
+set(CPACK_KIT_DPKG_DEB "${KIT_DPKG_DEB}")
+list(APPEND CPACK_POST_BUILD_SCRIPTS "${kit_debian_dir}/finish_package.cmake")

@@ -6,6 +6,10 @@ option(KIT_SANITIZE "Build the kit's targets with AddressSanitizer and Undefined
 option(KIT_BUILD_FUZZERS "Build the libFuzzer targets (clang); implies KIT_SANITIZE" OFF)
 option(KIT_STATIC_RUNTIME "Link the kit's programs with the C and C++ runtimes built in" ON)
 
+if(KIT_DEBIAN_PACKAGE)
+    include(KitDebianBuildFlags)
+endif()
+
 function(kit_target_options target)
     target_compile_features(${target} PRIVATE cxx_std_17)
     set_target_properties(${target} PROPERTIES
@@ -15,6 +19,11 @@ function(kit_target_options target)
         target_compile_options(${target} PRIVATE /W4)
     else()
         target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    endif()
+    if(KIT_DEBIAN_PACKAGE)
+        set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+        target_compile_options(${target} PRIVATE ${kit_debian_compile_options})
+        target_link_options(${target} PRIVATE ${kit_debian_link_options})
     endif()
     if(KIT_SANITIZE OR KIT_BUILD_FUZZERS)
         # Any report ends the process, so a test cannot pass over one.
@@ -31,14 +40,16 @@ endfunction()
 # The programs the kit ships start in a fraction of the time when no shared
 # runtime has to be found, loaded and relocated: a stress loop starts seqgen
 # thousands of times. Sanitized builds need the shared runtime, and so does
-# valgrind, which replaces malloc only in a shared C library. MinGW builds are
+# valgrind, which replaces malloc only in a shared C library. So does the
+# Debian package: Debian policy forbids linking the C library statically, so
+# that a fix of the system's C library reaches every program. MinGW builds are
 # static already (the cross toolchain's linker flags); macOS has no static
 # C library. Elsewhere whether -static links is probed, under the compiler
 # and flags in force: a sanitizer in CMAKE_CXX_FLAGS refuses it, and many
 # systems install no static C or C++ library. Where it does not link, the
 # programs take the shared runtime, which the configure step says once.
 set(kit_static_runtime OFF)
-if(KIT_STATIC_RUNTIME AND NOT (KIT_SANITIZE OR KIT_BUILD_FUZZERS)
+if(KIT_STATIC_RUNTIME AND NOT (KIT_SANITIZE OR KIT_BUILD_FUZZERS OR KIT_DEBIAN_PACKAGE)
    AND NOT MSVC AND NOT MINGW AND NOT APPLE)
     include(CheckCXXSourceCompiles)
     include(CMakePushCheckState)
@@ -77,9 +88,22 @@ else()
     set(kit_runtime_linkage shared)
 endif()
 
+# A Windows program's header holds the time it was linked, unless the linker
+# is told to leave it out; without it, two builds of a release are the same
+# bytes.
+set(kit_no_link_time "")
+if(MINGW)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -Wl,--no-insert-timestamp KIT_LINKER_LEAVES_OUT_THE_TIME)
+    if(KIT_LINKER_LEAVES_OUT_THE_TIME)
+        set(kit_no_link_time -Wl,--no-insert-timestamp)
+    endif()
+endif()
+
 function(kit_program_options target)
     kit_target_options(${target})
     if(kit_static_runtime)
         target_link_options(${target} PRIVATE -static)
     endif()
+    target_link_options(${target} PRIVATE ${kit_no_link_time})
 endfunction()

@@ -1,0 +1,33 @@
+# Run by cpack after it has made the Debian package: makes it anew with
+# dpkg-deb from cpack's own tree and control file. cpack cannot write a
+# Multi-Arch field; dpkg-deb, the tool Debian builds its packages with, also
+# packs the data with xz, gives every file to root and dates every entry by
+# SOURCE_DATE_EPOCH (cmake/artifacts/cpack_project_config.cmake.in sets it).
+set(staging "${CPACK_TEMPORARY_DIRECTORY}")
+set(root "${CPACK_TOPLEVEL_DIRECTORY}/dpkg-deb-root")
+file(REMOVE_RECURSE "${root}")
+file(MAKE_DIRECTORY "${root}/DEBIAN")
+file(CHMOD "${root}" "${root}/DEBIAN" PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The data: everything cpack staged but its own control files and archives.
+file(GLOB entries RELATIVE "${staging}" "${staging}/*")
+list(REMOVE_ITEM entries control md5sums debian-binary control.tar.gz control.tar.xz data.tar.gz data.tar.xz)
+foreach(entry IN LISTS entries)
+    file(COPY "${staging}/${entry}" DESTINATION "${root}")
+endforeach()
+file(READ "${staging}/control" control)
+# After the Architecture field, which cpack writes first.
+string(REGEX REPLACE "^(Architecture: [^\n]*\n)" "\\1Multi-Arch: ${CPACK_KIT_DEBIAN_MULTIARCH}\n" control "${control}")
+if(NOT control MATCHES "\nMulti-Arch: ")
+    message(FATAL_ERROR "seqgen: cpack's control file does not begin with its Architecture field")
+endif()
+file(WRITE "${root}/DEBIAN/control" "${control}")
+file(COPY_FILE "${staging}/md5sums" "${root}/DEBIAN/md5sums")
+file(CHMOD "${root}/DEBIAN/control" "${root}/DEBIAN/md5sums" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    execute_process(COMMAND "${CPACK_KIT_DPKG_DEB}" --root-owner-group -Zxz --build "${root}" "${package}"
+        OUTPUT_QUIET RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "seqgen: dpkg-deb could not make ${package}")
+    endif()
+endforeach()
