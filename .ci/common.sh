@@ -2,11 +2,12 @@
 # Sourced by the CI scripts: builds and tests use every core,
 # install_missing PACKAGE... installs with apt-get those of the Debian
 # packages named that are not installed yet, bounded runs a command within a
-# time bound, extract_blocks writes a page's shell blocks out,
-# compile_clean compiles and fails on any diagnostic,
-# prepare_wine makes wine's prefix, after which $wine runs a Windows program
-# quietly, and prepare_wine32 makes 32-bit Windows programs run too, through
-# $wine32 (natively or through qemu-i386; runs_32bit_natively tells which).
+# time bound, must_fail runs a control, extract_blocks writes a page's shell
+# blocks out, compile_clean compiles and fails on any diagnostic,
+# prepare_arm64_libraries installs the arm64 runtime, prepare_wine makes
+# wine's prefix, after which $wine runs a Windows program quietly, and
+# prepare_wine32 makes 32-bit Windows programs run too, through $wine32
+# (natively or through qemu-i386; runs_32bit_natively tells which).
 # .ci/self-check shows that bounded and compile_clean fail where they must.
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
@@ -63,6 +64,32 @@ compile_clean() {
         printf 'diagnostics from %s:\n%s\n' "$line" "$diagnostics"
         return 1
     fi
+}
+
+# must_fail WHAT TEXT COMMAND...: a control, COMMAND being a check on
+# something wrong in one way: it must fail, and say TEXT. What goes wrong is
+# reported through the caller's fail function.
+must_fail() {
+    local what=$1 text=$2 output
+    shift 2
+    if output=$("$@" 2>&1); then
+        fail "control: ${what}: the check passed"
+    elif ! grep -qF -- "$text" <<<"$output"; then
+        fail "control: ${what}: the check failed without saying \"${text}\":"$'\n'"${output}"
+    else
+        echo "control: ${what}: the check fails, as it must"
+    fi
+}
+
+# The arm64 libraries that a Debian package for arm64 depends on, as
+# Debian's multiarch installs them: dpkg-shlibdeps computes the package's
+# Depends from them, and qemu-aarch64 runs its programs with them.
+prepare_arm64_libraries() {
+    if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        dpkg --add-architecture arm64
+        apt-get -o DPkg::Lock::Timeout=600 update
+    fi
+    install_missing libc6:arm64 libstdc++6:arm64 libgcc-s1:arm64
 }
 
 # Waits up to 10 minutes for a package lock that another apt-get holds (a

@@ -1,0 +1,51 @@
+# The release set: the five artifacts of a release, each built afresh by its
+# package preset, in one folder with a SHA256SUMS beside them (sha256sum's
+# format, sorted by name), so that a user can check a download with
+# `sha256sum --check --ignore-missing SHA256SUMS`.
+#
+#   cmake -DSOURCE_DIR=<the kit's source> -DWORK_DIR=<builds> -DOUTPUT_DIR=<set> -P release_set.cmake
+#
+# The release-set workflow preset runs it. Each preset builds in
+# WORK_DIR/<preset>, configured afresh (a cache left by other options
+# would change the bytes).
+cmake_minimum_required(VERSION 3.25)
+
+set(presets package package-win64 package-win32 package-deb package-deb-arm64)
+file(REMOVE_RECURSE "${OUTPUT_DIR}")
+file(MAKE_DIRECTORY "${OUTPUT_DIR}")
+set(artifacts "")
+foreach(preset IN LISTS presets)
+    set(build "${WORK_DIR}/${preset}")
+    message(STATUS "release set: ${preset}")
+    foreach(step IN ITEMS configure build package)
+        if(step STREQUAL "configure")
+            set(command "${CMAKE_COMMAND}" --preset "${preset}" -B "${build}" --fresh)
+        elseif(step STREQUAL "build")
+            set(command "${CMAKE_COMMAND}" --build "${build}")
+        else()
+            set(command "${CMAKE_CPACK_COMMAND}" --config "${build}/CPackConfig.cmake" -B "${build}/packages")
+        endif()
+        execute_process(COMMAND ${command} WORKING_DIRECTORY "${SOURCE_DIR}"
+            OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "release set: the ${step} step of ${preset} failed:\n${log}")
+        endif()
+    endforeach()
+    file(GLOB made LIST_DIRECTORIES false "${build}/packages/*.tar.gz" "${build}/packages/*.zip" "${build}/packages/*.deb")
+    list(LENGTH made count)
+    if(NOT count EQUAL 1)
+        message(FATAL_ERROR "release set: ${preset} made ${count} artifacts, not one: ${made}")
+    endif()
+    file(COPY ${made} DESTINATION "${OUTPUT_DIR}")
+    get_filename_component(name "${made}" NAME)
+    list(APPEND artifacts "${name}")
+endforeach()
+
+list(SORT artifacts)
+set(sums "")
+foreach(name IN LISTS artifacts)
+    file(SHA256 "${OUTPUT_DIR}/${name}" hash)
+    string(APPEND sums "${hash}  ${name}\n")
+endforeach()
+file(WRITE "${OUTPUT_DIR}/SHA256SUMS" "${sums}")
+message(STATUS "release set: ${OUTPUT_DIR}\n${sums}")
