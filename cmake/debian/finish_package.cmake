@@ -1,8 +1,9 @@
 # Run by cpack after it has made the Debian package: makes it anew with
 # dpkg-deb from cpack's own tree and control file. cpack cannot write a
 # Multi-Arch field; dpkg-deb, the tool Debian builds its packages with, also
-# packs the data with xz, gives every file to root and dates every entry by
-# SOURCE_DATE_EPOCH (cmake/artifacts/cpack_project_config.cmake.in sets it).
+# packs the data with xz in the order of the names, gives every file to root
+# and dates every entry by SOURCE_DATE_EPOCH
+# (cmake/artifacts/cpack_project_config.cmake.in sets it).
 set(staging "${CPACK_TEMPORARY_DIRECTORY}")
 set(root "${CPACK_TOPLEVEL_DIRECTORY}/dpkg-deb-root")
 file(REMOVE_RECURSE "${root}")
@@ -16,6 +17,24 @@ foreach(entry IN LISTS entries)
     file(COPY "${staging}/${entry}" DESTINATION "${root}")
 endforeach()
 file(READ "${staging}/control" control)
+# Installed-Size as dpkg-gencontrol counts it, in KiB: each file's size
+# rounded up, and 1 for each folder and link. cpack's count adds up disk
+# blocks, whose size differs between file systems.
+file(GLOB_RECURSE data LIST_DIRECTORIES true RELATIVE "${root}" "${root}/*")
+list(FILTER data EXCLUDE REGEX "^DEBIAN(/|$)")
+set(installed_size 0)
+foreach(entry IN LISTS data)
+    if(IS_SYMLINK "${root}/${entry}" OR IS_DIRECTORY "${root}/${entry}")
+        math(EXPR installed_size "${installed_size} + 1")
+    else()
+        file(SIZE "${root}/${entry}" size)
+        math(EXPR installed_size "${installed_size} + (${size} + 1023) / 1024")
+    endif()
+endforeach()
+string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${installed_size}\n" control "${control}")
+if(NOT control MATCHES "\nInstalled-Size: ${installed_size}\n")
+    message(FATAL_ERROR "seqgen: cpack's control file has no Installed-Size field")
+endif()
 # After the Architecture field, which cpack writes first.
 string(REGEX REPLACE "^(Architecture: [^\n]*\n)" "\\1Multi-Arch: ${CPACK_KIT_DEBIAN_MULTIARCH}\n" control "${control}")
 if(NOT control MATCHES "\nMulti-Arch: ")
