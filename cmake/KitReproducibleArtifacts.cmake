@@ -13,32 +13,7 @@
 # uses it (cmake/artifacts/cpack_project_config.cmake.in) unless the
 # caller's environment sets another at cpack time.
 
-# kit_changelog_epoch(VARIABLE): the newest changelog entry's date
-# ("Thu, 17 Dec 2026 12:00:00 +0000") in seconds since 1970-01-01 UTC.
-function(kit_changelog_epoch variable)
-    file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in" trailer REGEX "^ -- " LIMIT_COUNT 1)
-    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-    if(NOT trailer MATCHES "  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([-+])([0-9][0-9])([0-9][0-9])$")
-        message(FATAL_ERROR "seqgen: cmake/debian/changelog.in: no date in its first trailer line '${trailer}'")
-    endif()
-    set(day ${CMAKE_MATCH_1})
-    list(FIND months "${CMAKE_MATCH_2}" month)
-    set(year ${CMAKE_MATCH_3})
-    math(EXPR clock "${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 + ${CMAKE_MATCH_6}")
-    math(EXPR zone "${CMAKE_MATCH_7}(${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60)")
-    # Days since 1970-01-01 of a civil date (the year counted from March, so
-    # that the leap day comes last).
-    math(EXPR month "${month} + 1")
-    if(month LESS_EQUAL 2)
-        math(EXPR year "${year} - 1")
-        math(EXPR month "${month} + 9")
-    else()
-        math(EXPR month "${month} - 3")
-    endif()
-    math(EXPR days "${year} * 365 + ${year} / 4 - ${year} / 100 + ${year} / 400 + (153 * ${month} + 2) / 5 + ${day} - 1 - 719468")
-    math(EXPR epoch "${days} * 86400 + ${clock} - ${zone}")
-    set(${variable} ${epoch} PARENT_SCOPE)
-endfunction()
+include(KitChangelogDate)
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(kit_source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
@@ -60,7 +35,7 @@ else()
         endif()
     endif()
     if(NOT kit_source_date_epoch MATCHES "^[0-9]+$")
-        kit_changelog_epoch(kit_source_date_epoch)
+        kit_changelog_epoch(kit_source_date_epoch "${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in")
         set(kit_source_date_from "the changelog's newest entry")
     endif()
 endif()

@@ -4,7 +4,7 @@ system expects, whatever the umask of the builder: every folder 0755, every
 program (a file in a bin folder) 0755, every other file 0644. Links are
 left out; nothing reads their modes.
 
-    .ci/artifact-modes ARTIFACT...
+    .ci/artifact_modes.py ARTIFACT...
 
 Prints each entry whose mode is wrong, as "ARTIFACT: PATH is 0700, not
 0755", and exits 1 when there is one.

@@ -1,0 +1,30 @@
+# kit_changelog_epoch(VARIABLE CHANGELOG): the date of the newest entry of the
+# Debian changelog CHANGELOG ("Thu, 17 Dec 2026 12:00:00 +0000", its first
+# trailer line) in seconds since 1970-01-01 UTC, as SOURCE_DATE_EPOCH counts.
+function(kit_changelog_epoch variable changelog)
+    file(STRINGS "${changelog}" trailer REGEX "^ -- " LIMIT_COUNT 1)
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    set(month -1)
+    if(trailer MATCHES "  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([-+])([0-9][0-9])([0-9][0-9])$")
+        list(FIND months "${CMAKE_MATCH_2}" month)
+    endif()
+    if(month EQUAL -1)
+        message(FATAL_ERROR "seqgen: ${changelog}: no date in its first trailer line '${trailer}'")
+    endif()
+    set(day ${CMAKE_MATCH_1})
+    set(year ${CMAKE_MATCH_3})
+    math(EXPR clock "${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 + ${CMAKE_MATCH_6}")
+    math(EXPR zone "${CMAKE_MATCH_7}(${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60)")
+    # Days since 1970-01-01 of a civil date (the year counted from March, so
+    # that the leap day comes last).
+    math(EXPR month "${month} + 1")
+    if(month LESS_EQUAL 2)
+        math(EXPR year "${year} - 1")
+        math(EXPR month "${month} + 9")
+    else()
+        math(EXPR month "${month} - 3")
+    endif()
+    math(EXPR days "${year} * 365 + ${year} / 4 - ${year} / 100 + ${year} / 400 + (153 * ${month} + 2) / 5 + ${day} - 1 - 719468")
+    math(EXPR epoch "${days} * 86400 + ${clock} - ${zone}")
+    set(${variable} ${epoch} PARENT_SCOPE)
+endfunction()
