@@ -36,12 +36,15 @@ def broken(at_capacity):
     numbers = values.split(" ")
     n, k, m = (int(x) for x in first.split(" "))
     twin = [numbers[0], numbers[0]] + numbers[2:]
+    # The least value above the range with the residue of the value it
+    # replaces, so that the range alone is broken.
+    above = 10**9 + 1 + (int(numbers[-1]) - 10**9 - 1) % m
     return {
         "CR LF line ends": at_capacity.replace("\n", "\r\n"),
         "no line end at the end": at_capacity[:-1],
         "two spaces": at_capacity.replace(" ", "  ", 1),
         "a space at the end of a line": f"{first} \n{values}\n",
-        "a value above the range": f"{first}\n{' '.join(numbers[:-1])} 1000000001\n",
+        "a value above the range": f"{first}\n{' '.join(numbers[:-1])} {above}\n",
         "one value too few": f"{first}\n{' '.join(numbers[:-1])}\n",
         "k above n": f"{n} {n + 1} {m}\n{values}\n",
         "a residue k times under the limit": f"{first}\n{' '.join(twin)}\n",
