@@ -2,8 +2,8 @@
 # Sourced by the CI scripts: builds and tests use every core,
 # install_missing PACKAGE... installs with apt-get those of the Debian
 # packages named that are not installed yet, bounded runs a command within a
-# time bound, must_fail runs a control, extract_blocks writes a page's shell
-# blocks out, compile_clean compiles and fails on any diagnostic,
+# time bound, must_fail runs a control, respin makes a Debian package wrong in
+# one way for one, extract_blocks writes a page's shell blocks out, compile_clean compiles and fails on any diagnostic,
 # prepare_arm64_libraries installs the arm64 runtime, prepare_wine makes
 # wine's prefix, after which $wine runs a Windows program quietly, and
 # prepare_wine32 makes 32-bit Windows programs run too, through $wine32
@@ -79,6 +79,18 @@ must_fail() {
     else
         echo "control: ${what}: the check fails, as it must"
     fi
+}
+
+# respin DEB OUT EDIT: OUT is the Debian package DEB with EDIT (a command run
+# in the unpacked tree) applied, and its md5sums made anew, so that a control
+# is wrong in that way alone.
+respin() {
+    local tree
+    tree=$(mktemp -d)
+    dpkg-deb -R "$1" "$tree"
+    (cd "$tree" && eval "$3" && find usr -type f -print0 | sort -z | xargs -0 md5sum >DEBIAN/md5sums)
+    dpkg-deb --root-owner-group -b "$tree" "$2" >/dev/null
+    rm -rf "$tree"
 }
 
 # The arm64 libraries that a Debian package for arm64 depends on, as

@@ -137,8 +137,9 @@ def compare_package(programs, package, runs, small_runs):
     with tempfile.TemporaryDirectory() as unpacked:
         subprocess.run(["dpkg-deb", "-x", package, unpacked], check=True)
         packaged = os.path.join(unpacked, "usr", "bin", "seqgen")
-        missing = needed_libraries(packaged) - needed_libraries(programs.empty_shared)
-        if not needed_libraries(packaged) or missing:
+        loaded = needed_libraries(packaged)
+        missing = loaded - needed_libraries(programs.empty_shared)
+        if not loaded or missing:
             sys.exit(f"{programs.empty_shared} does not load what the package's seqgen loads: {sorted(missing)}")
         for line in [*HEAVY_TESTS, SMALL_ARGUMENTS]:
             if output_of(packaged, line.split()) != output_of(programs.seqgen, line.split()):

@@ -69,7 +69,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KIT_DEBIAN_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # cpack writes the summary as the synopsis, then the text of the file with
 # each line indented and each empty line as " .".
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reproducible test generator and solutions for contest problems")
