@@ -169,6 +169,18 @@ bool __kit_isNaN(double r);
 // from the arguments. Returns only when every check passes.
 void registerGen(int argc, const char* const argv[], int randomGeneratorVersion);
 
+// The failure exit's line, in the pieces quit() writes: the verdict's word
+// (light red on a console), the message, the line end. The self-test reads
+// the line from here, so that what it checks is what quit() writes.
+inline constexpr char failureVerdictWord[] = "FAIL ";
+inline constexpr char failureLineEnd[] = "\n";
+struct FailureLine {
+    std::string verdict;
+    std::string message;
+    std::string end;
+};
+FailureLine failureLineFor(const std::string& message);
+
 // Writes the verdict and the message to standard error and ends the process.
 [[noreturn]] void quit(TResult verdict, const std::string& message);
 
@@ -843,18 +855,23 @@ int exitCodeFor(std::int32_t verdict) {
     }
 }
 
+FailureLine failureLineFor(const std::string& message) {
+    return FailureLine{failureVerdictWord, message, failureLineEnd};
+}
+
 void quit(TResult verdict, const std::string& message) {
+    const FailureLine line = failureLineFor(message);
     // Standard error is unbuffered, so each piece is out before the next
     // colour change.
     platform::setConsoleTextAttribute(platform::consoleLightRed);
-    writeToStderr("FAIL ");
+    writeToStderr(line.verdict);
     platform::setConsoleTextAttribute(platform::consoleLightGrey);
 
     platform::setConsoleTextAttribute(platform::consoleLightGrey);
-    writeToStderr(message);
+    writeToStderr(line.message);
     platform::setConsoleTextAttribute(platform::consoleLightGrey);
 
-    writeToStderr("\n");
+    writeToStderr(line.end);
     platform::setConsoleTextAttribute(platform::consoleLightGrey);
     std::exit(exitCodeFor(verdict));
 }
@@ -1424,6 +1441,13 @@ bool checkFailurePath(Group& group, random_t& rng) {
                               ", got a test");
         if (failure->message != expected)
             return group.fail(shown(words) + ": " + firstDifference(expected, failure->message));
+        // The whole line the failure exit writes, not the message alone: a
+        // build that adds to it is as wrong as one that changes the message.
+        const FailureLine line = failureLineFor(failure->message);
+        const std::string written = line.verdict + line.message + line.end;
+        const std::string wanted = "FAIL " + expected + "\n";
+        if (written != wanted)
+            return group.fail(shown(words) + ", the line written: " + firstDifference(wanted, written));
         group.pass();
     }
     return true;

@@ -51,18 +51,23 @@ int exitCodeFor(std::int32_t verdict) {
     }
 }
 
+FailureLine failureLineFor(const std::string& message) {
+    return FailureLine{failureVerdictWord, message, failureLineEnd};
+}
+
 void quit(TResult verdict, const std::string& message) {
+    const FailureLine line = failureLineFor(message);
     // Standard error is unbuffered, so each piece is out before the next
     // colour change.
     platform::setConsoleTextAttribute(platform::consoleLightRed);
-    writeToStderr("FAIL ");
+    writeToStderr(line.verdict);
     platform::setConsoleTextAttribute(platform::consoleLightGrey);
 
     platform::setConsoleTextAttribute(platform::consoleLightGrey);
-    writeToStderr(message);
+    writeToStderr(line.message);
     platform::setConsoleTextAttribute(platform::consoleLightGrey);
 
-    writeToStderr("\n");
+    writeToStderr(line.end);
     platform::setConsoleTextAttribute(platform::consoleLightGrey);
     std::exit(exitCodeFor(verdict));
 }

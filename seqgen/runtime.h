@@ -32,6 +32,18 @@ bool __kit_isNaN(double r);
 // from the arguments. Returns only when every check passes.
 void registerGen(int argc, const char* const argv[], int randomGeneratorVersion);
 
+// The failure exit's line, in the pieces quit() writes: the verdict's word
+// (light red on a console), the message, the line end. The self-test reads
+// the line from here, so that what it checks is what quit() writes.
+inline constexpr char failureVerdictWord[] = "FAIL ";
+inline constexpr char failureLineEnd[] = "\n";
+struct FailureLine {
+    std::string verdict;
+    std::string message;
+    std::string end;
+};
+FailureLine failureLineFor(const std::string& message);
+
 // Writes the verdict and the message to standard error and ends the process.
 [[noreturn]] void quit(TResult verdict, const std::string& message);
 

@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "generation.h"
 #include "quoted_text.h"
+#include "runtime.h"
 
 #include <cstddef>
 #include <string>
@@ -239,6 +240,13 @@ bool checkFailurePath(Group& group, random_t& rng) {
                               ", got a test");
         if (failure->message != expected)
             return group.fail(shown(words) + ": " + firstDifference(expected, failure->message));
+        // The whole line the failure exit writes, not the message alone: a
+        // build that adds to it is as wrong as one that changes the message.
+        const FailureLine line = failureLineFor(failure->message);
+        const std::string written = line.verdict + line.message + line.end;
+        const std::string wanted = "FAIL " + expected + "\n";
+        if (written != wanted)
+            return group.fail(shown(words) + ", the line written: " + firstDifference(wanted, written));
         group.pass();
     }
     return true;
