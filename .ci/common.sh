@@ -11,10 +11,40 @@
 # .ci/self-check shows that bounded and compile_clean fail where they must.
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
-# CI's own wine prefix, so that rebuilding it (prepare_wine32) never touches
-# a developer's ~/.wine.
 export HOME="${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}"
-export WINEPREFIX="${WINEPREFIX:-$HOME/.wine-seqgen-ci}"
+
+# at_exit COMMAND: COMMAND runs when the script ends, before those given
+# before it (the last thing set up is the first undone); one EXIT trap runs
+# them all, so that no helper's trap replaces another's.
+at_exit_commands=""
+at_exit() {
+    at_exit_commands="$1"$'\n'"${at_exit_commands}"
+    trap 'eval "$at_exit_commands"' EXIT
+    trap 'exit 143' TERM INT  # so that a time-out undoes them too
+}
+
+# CI's wine runs in a prefix of its own, never in the user's (~/.wine or
+# WINEPREFIX): a scratch folder (KIT_WINE_SCRATCH) holds the prefix and
+# wine's log. The script that makes it removes it when it ends: .ci/run for a
+# whole run, or a step run alone; the scripts it starts inherit it.
+use_own_wine_prefix() {
+    if [ -z "${KIT_WINE_SCRATCH:-}" ]; then
+        KIT_WINE_SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/seqgen-ci-wine.XXXXXX")
+        export KIT_WINE_SCRATCH
+        # shellcheck disable=SC2016 # expanded when the script ends
+        at_exit 'stop_wine_server; rm -rf "$KIT_WINE_SCRATCH"'
+    fi
+    export WINEPREFIX=$KIT_WINE_SCRATCH/prefix
+    wine_log=$KIT_WINE_SCRATCH/wine.log
+}
+
+# The wine server of CI's prefix, stopped and waited for (another prefix's,
+# such as the user's own session, goes on).
+stop_wine_server() {
+    [ -n "${WINEPREFIX:-}" ] && [ -x /usr/lib/wine/wineserver ] || return 0
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null || true
+}
 
 # bounded SECONDS NAME COMMAND...: runs COMMAND, and fails with
 # "NAME: timed out after SECONDS s" when it has not ended by then. timeout
@@ -120,7 +150,8 @@ install_missing() {
 
 wine="env WINEDEBUG=-all /usr/lib/wine/wine64"
 
-# wine keeps its prefix under HOME; made once, before tests run in parallel.
+# wine's prefix, CI's own (use_own_wine_prefix), made before tests run in
+# parallel.
 # Then wine's server stays up until the calling script ends. Without that,
 # every wine start that finds no server starts one, which lingers a few
 # seconds after its last program; a start that meets it as it exits fails
@@ -129,12 +160,12 @@ wine="env WINEDEBUG=-all /usr/lib/wine/wine64"
 # go to a log file: a service holding a test runner's pipe would keep the
 # runner waiting for its end.
 prepare_wine() {
-    wine_log="${TMPDIR:-/tmp}/seqgen-ci-wine.log"
+    use_own_wine_prefix
     wineboot_ --init
     bounded 120 "prepare_wine: waiting for wine's server to end" /usr/lib/wine/wineserver -w
     /usr/lib/wine/wineserver -p </dev/null >>"$wine_log" 2>&1
     wineboot_
-    trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+    at_exit stop_wine_server
 }
 
 # wineboot with its streams on the log, within 10 minutes.
@@ -187,12 +218,23 @@ runs_32bit_natively() {
 # 32-bit program then stops at "could not load kernel32.dll". Safe to rerun:
 # each step checks whether it is done already.
 prepare_wine32() {
+    use_own_wine_prefix
     if ! dpkg --print-foreign-architectures | grep -qx i386; then
         dpkg --add-architecture i386
         apt-get -o DPkg::Lock::Timeout=600 update
     fi
     # Without the preloader every 32-bit start takes minutes.
     install_missing qemu-user wine64 wine32:i386 wine32-preloader:i386
+    # Where the kernel runs 32-bit code itself, a qemu-i386 entry that the
+    # machine has (left by another tool) would still take every 32-bit start,
+    # and some programs never start under qemu: the entry is off until the
+    # script ends.
+    local entry=/proc/sys/fs/binfmt_misc/qemu-i386
+    if [ -e "$entry" ] && grep -qx enabled "$entry" && runs_32bit_natively; then
+        echo "prepare_wine32: this kernel runs 32-bit code; the machine's qemu-i386 entry is off until this script ends"
+        echo 0 >"$entry"
+        at_exit "echo 1 >$entry"
+    fi
     if ! $wine32 --version >/dev/null 2>&1; then
         echo "prepare_wine32: this kernel runs no 32-bit x86 program; registering qemu-i386 for them"
         register_qemu_i386 || return 1

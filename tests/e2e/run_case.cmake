@@ -35,7 +35,8 @@
 # (see e2e_explain_by_twin).
 # A run is bounded by TIMEOUT seconds (default 180, room for an emulator);
 # one that goes past it is killed and the case fails with "timed out after
-# N s", so a hung program never hangs the suite.
+# N s", so a hung program never hangs the suite; one that never started
+# under wine and qemu-i386 is named as such.
 # The captured streams go to SCRATCH_DIR, kept for a look after a failure;
 # without it, to a folder under the system's temporary folder that is removed
 # after the run.
@@ -195,6 +196,14 @@ function(e2e_case name)
     if(rc MATCHES "timeout")
         # On a line of its own: CMake wraps the text of an error.
         message("case ${CASE} of ${TABLE}: timed out after ${TIMEOUT} s")
+        # wine's words when a 32-bit program never gets as far as its entry
+        # (under qemu-i386, a stack reservation qemu cannot give): a fault of
+        # the emulator's, not a hang of the program.
+        file(READ "${error}" err LIMIT 4096)
+        if(err MATCHES "Got unexpected trap")
+            message("case ${CASE} of ${TABLE}: the program never started: its launcher said "
+                "\"Got unexpected trap\", as wine does when qemu-i386 cannot start it")
+        endif()
         e2e_fail("case ${CASE} of ${TABLE} failed")
     endif()
     e2e_read("standard error" "${error}" err)
