@@ -24,17 +24,24 @@ at_exit() {
 }
 
 # CI's wine runs in a prefix of its own, never in the user's (~/.wine or
-# WINEPREFIX): a scratch folder (KIT_WINE_SCRATCH) holds the prefix and
-# wine's log. The script that makes it removes it when it ends: .ci/run for a
-# whole run, or a step run alone; the scripts it starts inherit it.
+# WINEPREFIX): a scratch folder (KIT_WINE_SCRATCH) holds the prefix, wine's
+# log and, as TMPDIR, the wine server's folder and every other temporary
+# file. The script that makes it removes it when it ends: .ci/run for a whole
+# run, or a step run alone; the scripts it starts inherit it. Wine's menu
+# builder, which writes desktop entries under ~/.local, does not run.
 use_own_wine_prefix() {
     if [ -z "${KIT_WINE_SCRATCH:-}" ]; then
         KIT_WINE_SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/seqgen-ci-wine.XXXXXX")
+        mkdir "$KIT_WINE_SCRATCH/tmp"
         export KIT_WINE_SCRATCH
         # shellcheck disable=SC2016 # expanded when the script ends
         at_exit 'stop_wine_server; rm -rf "$KIT_WINE_SCRATCH"'
     fi
-    export WINEPREFIX=$KIT_WINE_SCRATCH/prefix
+    export WINEPREFIX=$KIT_WINE_SCRATCH/prefix TMPDIR=$KIT_WINE_SCRATCH/tmp
+    case "${WINEDLLOVERRIDES:-}" in
+        *winemenubuilder.exe=d*) ;;
+        *) export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;${WINEDLLOVERRIDES}}" ;;
+    esac
     wine_log=$KIT_WINE_SCRATCH/wine.log
 }
 
