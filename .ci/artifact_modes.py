@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Holds release artifacts (.tar.gz, .zip, .deb) to the modes a user's
-system expects, whatever the umask of the builder: every folder 0755, every
-program (a file in a bin folder) 0755, every other file 0644. Links are
-left out; nothing reads their modes.
+"""Holds release artifacts (.tar.gz, .zip, .deb) to the modes and owners a
+user's system expects, whatever the umask and the user of the builder:
+every folder 0755, every program (a file in a bin folder) 0755, every other
+file 0644, and every entry of a tarball or a package owned by root (0/0,
+named root); a zip keeps no owner. Links are left out of the modes; nothing
+reads theirs.
 
     .ci/artifact_modes.py ARTIFACT...
 
-Prints each entry whose mode is wrong, as "ARTIFACT: PATH is 0700, not
-0755", and exits 1 when there is one.
+Prints each entry whose mode or owner is wrong, as "ARTIFACT: PATH is 0700,
+not 0755" or "ARTIFACT: PATH is owned by 1000/1000 (setter/setter), not
+0/0 (root/root)", and exits 1 when there is one.
 """
 import io
 import stat
@@ -17,8 +20,12 @@ import tarfile
 import zipfile
 
 
+ROOT = (0, 0, "root", "root")
+
+
 def entries(path):
-    """(name, mode, kind) of each entry, kind being "folder", "file" or "link"."""
+    """(name, mode, kind, owner) of each entry, kind being "folder", "file" or
+    "link", owner (uid, gid, user name, group name) or None for a zip's."""
     if path.endswith(".zip"):
         with zipfile.ZipFile(path) as archive:
             for info in archive.infolist():
@@ -26,7 +33,7 @@ def entries(path):
                 if info.create_system != 3:
                     sys.exit(f"{path}: {info.filename} keeps no Unix mode")
                 kind = "folder" if stat.S_ISDIR(mode) else "link" if stat.S_ISLNK(mode) else "file"
-                yield info.filename, stat.S_IMODE(mode), kind
+                yield info.filename, stat.S_IMODE(mode), kind, None
         return
     if path.endswith(".deb"):
         data = subprocess.run(["dpkg-deb", "--fsys-tarfile", path], stdout=subprocess.PIPE, check=True).stdout
@@ -36,13 +43,16 @@ def entries(path):
     with archive:
         for member in archive.getmembers():
             kind = "folder" if member.isdir() else "link" if member.issym() or member.islnk() else "file"
-            yield member.name, member.mode, kind
+            yield member.name, member.mode, kind, (member.uid, member.gid, member.uname, member.gname)
 
 
 def main():
     wrong = 0
     for path in sys.argv[1:]:
-        for name, mode, kind in entries(path):
+        for name, mode, kind, owner in entries(path):
+            if owner is not None and owner != ROOT:
+                print(f"{path}: {name} is owned by {owner[0]}/{owner[1]} ({owner[2]}/{owner[3]}), not 0/0 (root/root)")
+                wrong += 1
             if kind == "link":
                 continue
             program = kind == "file" and name.rstrip("/").split("/")[-2:-1] == ["bin"]

@@ -118,15 +118,17 @@ must_fail() {
     fi
 }
 
-# respin DEB OUT EDIT: OUT is the Debian package DEB with EDIT (a command run
-# in the unpacked tree) applied, and its md5sums made anew, so that a control
-# is wrong in that way alone.
+# respin DEB OUT EDIT [keep-owners]: OUT is the Debian package DEB with EDIT
+# (a command run in the unpacked tree) applied, and its md5sums made anew, so
+# that a control is wrong in that way alone; its entries are root's, or with
+# keep-owners the unpacked tree's (for an EDIT that changes an owner).
 respin() {
-    local tree
+    local tree owners=(--root-owner-group)
+    [ "${4:-}" != keep-owners ] || owners=()
     tree=$(mktemp -d)
     dpkg-deb -R "$1" "$tree"
     (cd "$tree" && eval "$3" && find usr -type f -print0 | sort -z | xargs -0 md5sum >DEBIAN/md5sums)
-    dpkg-deb --root-owner-group -b "$tree" "$2" >/dev/null
+    dpkg-deb "${owners[@]}" -b "$tree" "$2" >/dev/null
     rm -rf "$tree"
 }
 
