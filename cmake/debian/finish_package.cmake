@@ -18,11 +18,12 @@ foreach(entry IN LISTS entries)
 endforeach()
 file(READ "${staging}/control" control)
 # Installed-Size as dpkg-gencontrol counts it, in KiB: each file's size
-# rounded up, and 1 for each folder and link. cpack's count adds up disk
-# blocks, whose size differs between file systems.
+# rounded up, and 1 for each folder and link, the package's top folder
+# included. cpack's count adds up disk blocks, whose size differs between
+# file systems.
 file(GLOB_RECURSE data LIST_DIRECTORIES true RELATIVE "${root}" "${root}/*")
 list(FILTER data EXCLUDE REGEX "^DEBIAN(/|$)")
-set(installed_size 0)
+set(installed_size 1)
 foreach(entry IN LISTS data)
     if(IS_SYMLINK "${root}/${entry}" OR IS_DIRECTORY "${root}/${entry}")
         math(EXPR installed_size "${installed_size} + 1")
