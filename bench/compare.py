@@ -4,6 +4,7 @@ each run's peak resident memory from the kernel (bench/run_measured).
 
     python3 bench/compare.py [BUILD_DIR] [--runs N] [--small-runs N] [--package DEB]
     python3 bench/compare.py [BUILD_DIR] --growth [--runs N]
+    python3 bench/compare.py [BUILD_DIR] --check-package DEB
 
 BUILD_DIR defaults to build/bench (made by `cmake --workflow --preset bench`).
 
@@ -12,11 +13,12 @@ By default: the three heavy tests against the bare baseline
 linked C program (bench/empty_program.c). Exits non-zero when seqgen and the
 baseline write different bytes or when a target is missed: a heavy test over
 0.55x the baseline's median wall time or over the baseline's peak memory, the
-small test over 1.15x the empty program's time. The code as it is measures
-0.37x to 0.49x for the heavy tests and about 1.0x to 1.1x for the small one
-on shared machines whose speed drifts by tens of percent
-(docs/performance.md has runs); the targets leave room for that drift, while
-the plain form (the baseline itself, 1.0x) misses them by far.
+small test over 1.15x the empty program's time. The code as it is measured
+0.38x to 0.47x for the heavy tests and about 1.0x to 1.1x for the small one
+in the runs of docs/performance.md, on shared machines whose speed drifts by
+tens of percent (another machine gives ratios of its own); the targets leave
+room for that drift, while the plain form (the baseline itself, 1.0x) misses
+them by far.
 
 --package DEB (a Debian package, such as the one the package-deb preset
 writes) then times the package's seqgen, linked with the shared runtime and
@@ -28,6 +30,11 @@ time beyond the same program's small test, is held to the static build's
 (target 1.05x): the cost of the hardening flags and of position-independent
 code. The whole heavy run's ratio is printed beside it; it also holds the
 shared runtime's load time, which is the same for every run.
+
+Before it times anything, --package checks that the empty program loads
+every library that the package's seqgen loads (else the floor would cost
+less than seqgen's linkage does) and that both seqgens write the same bytes.
+--check-package DEB makes those checks alone, timing nothing, as CI does.
 
 --growth prints, for n = 1000, 10000 and 100000 in each regime of the value
 loop, the median wall time of seqgen and of the baseline; it checks no target.
@@ -132,18 +139,29 @@ def needed_libraries(program):
     return set(re.findall(r"\(NEEDED\)\s+Shared library: \[([^]]+)\]", dynamic))
 
 
+def check_package(programs, packaged):
+    """Exits, saying why, unless the empty shared program loads every library
+    that the package's seqgen (unpacked at PACKAGED) loads, and both seqgens
+    write the same bytes."""
+    loaded = needed_libraries(packaged)
+    missing = loaded - needed_libraries(programs.empty_shared)
+    if not loaded or missing:
+        sys.exit(f"{programs.empty_shared} does not load what the package's seqgen loads: {sorted(missing)}")
+    for line in [*HEAVY_TESTS, SMALL_ARGUMENTS]:
+        if output_of(packaged, line.split()) != output_of(programs.seqgen, line.split()):
+            sys.exit(f"the package's seqgen and the static one differ on {line}")
+
+
+def unpacked_seqgen(package, folder):
+    subprocess.run(["dpkg-deb", "-x", package, folder], check=True)
+    return os.path.join(folder, "usr", "bin", "seqgen")
+
+
 def compare_package(programs, package, runs, small_runs):
     """The package's seqgen beside the static seqgen of BUILD_DIR."""
     with tempfile.TemporaryDirectory() as unpacked:
-        subprocess.run(["dpkg-deb", "-x", package, unpacked], check=True)
-        packaged = os.path.join(unpacked, "usr", "bin", "seqgen")
-        loaded = needed_libraries(packaged)
-        missing = loaded - needed_libraries(programs.empty_shared)
-        if not loaded or missing:
-            sys.exit(f"{programs.empty_shared} does not load what the package's seqgen loads: {sorted(missing)}")
-        for line in [*HEAVY_TESTS, SMALL_ARGUMENTS]:
-            if output_of(packaged, line.split()) != output_of(programs.seqgen, line.split()):
-                sys.exit(f"the package's seqgen and the static one differ on {line}")
+        packaged = unpacked_seqgen(package, unpacked)
+        check_package(programs, packaged)
         # The small test: the package's start-up against its floor.
         small = measure(programs, (packaged, programs.empty_shared), SMALL_ARGUMENTS.split(), small_runs)
         start, floor = small[packaged][0], small[programs.empty_shared][0]
@@ -193,8 +211,14 @@ def main():
     parser.add_argument("--small-runs", type=int, default=301, help="runs of each for the small test")
     parser.add_argument("--growth", action="store_true", help="print the table of cost against n")
     parser.add_argument("--package", metavar="DEB", help="also time this Debian package's seqgen")
+    parser.add_argument("--check-package", metavar="DEB", help="only check this package's seqgen and its floor")
     options = parser.parse_args()
     programs = Programs(options.build_dir)
+    if options.check_package:
+        with tempfile.TemporaryDirectory() as unpacked:
+            check_package(programs, unpacked_seqgen(options.check_package, unpacked))
+        print(f"{programs.empty_shared} loads what the package's seqgen loads, and both seqgens write the same bytes")
+        return 0
     if options.growth:
         return growth(programs, options.runs)
     status = compare(programs, options.runs, options.small_runs)
