@@ -1,9 +1,12 @@
 # Run by cpack after it has made the Debian package: makes it anew with
 # dpkg-deb from cpack's own tree and control file. cpack cannot write a
 # Multi-Arch field; dpkg-deb, the tool Debian builds its packages with, also
-# packs the data with xz in the order of the names, gives every file to root
-# and dates every entry by SOURCE_DATE_EPOCH
-# (cmake/artifacts/cpack_project_config.cmake.in sets it).
+# packs the data with xz in the order of the names and gives every file to
+# root. Every entry is dated by SOURCE_DATE_EPOCH
+# (cmake/artifacts/cpack_project_config.cmake.in sets it): dpkg-deb only
+# clamps a later time to it, so each entry of the tree is given it first,
+# and a file older than it (a page untouched since an older commit) or a
+# caller's SOURCE_DATE_EPOCH later than the build changes nothing.
 set(staging "${CPACK_TEMPORARY_DIRECTORY}")
 set(root "${CPACK_TOPLEVEL_DIRECTORY}/dpkg-deb-root")
 file(REMOVE_RECURSE "${root}")
@@ -44,6 +47,12 @@ endif()
 file(WRITE "${root}/DEBIAN/control" "${control}")
 file(COPY_FILE "${staging}/md5sums" "${root}/DEBIAN/md5sums")
 file(CHMOD "${root}/DEBIAN/control" "${root}/DEBIAN/md5sums" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+# Debian's own find and touch: this script makes only Debian packages.
+execute_process(COMMAND find "${root}" -exec touch --no-dereference "--date=@$ENV{SOURCE_DATE_EPOCH}" {} +
+    RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "seqgen: the package's tree could not be dated by SOURCE_DATE_EPOCH '$ENV{SOURCE_DATE_EPOCH}'")
+endif()
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     execute_process(COMMAND "${CPACK_KIT_DPKG_DEB}" --root-owner-group -Zxz --build "${root}" "${package}"
         OUTPUT_QUIET RESULT_VARIABLE status)
