@@ -52,7 +52,14 @@ endfunction()
 kit_debian_flags(kit_debian_cppflags CPPFLAGS)
 kit_debian_flags(kit_debian_cxxflags CXXFLAGS)
 kit_debian_flags(kit_debian_ldflags LDFLAGS)
-set(kit_debian_compile_options ${kit_debian_cppflags} ${kit_debian_cxxflags})
+# No builder's folder in the programs: dpkg-buildflags maps the source's
+# folder only, and leaves even that out where its path holds a space, while
+# the debug information that the build ID is hashed over also names the
+# build folder (DW_AT_comp_dir). Both are mapped here, after dpkg's flags,
+# the build folder last, since it may lie inside the source's and the last
+# map that matches is the one taken.
+set(kit_debian_prefix_maps "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
+set(kit_debian_compile_options ${kit_debian_cppflags} ${kit_debian_cxxflags} ${kit_debian_prefix_maps})
 set(kit_debian_link_options ${kit_debian_ldflags})
 
 # Newer dpkg asks for these itself; the compiler is asked whether it has them.
