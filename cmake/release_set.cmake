@@ -8,11 +8,41 @@
 # The release-set workflow preset runs it. Each preset builds in
 # WORK_DIR/<preset>, configured afresh (a cache left by other options
 # would change the bytes).
+#
+# The Debian packages' flags come from dpkg-buildflags, which also reads the
+# builder's environment (DEB_BUILD_OPTIONS, DEB_CXXFLAGS_APPEND, ...) and
+# configuration files: a release takes none of them. Every DEB_ variable is
+# left out of the builds, the user's configuration too (XDG_CONFIG_HOME is an
+# empty folder), and a system configuration that sets flags is refused.
 cmake_minimum_required(VERSION 3.25)
 
 set(presets package package-win64 package-win32 package-deb package-deb-arm64)
 file(REMOVE_RECURSE "${OUTPUT_DIR}")
 file(MAKE_DIRECTORY "${OUTPUT_DIR}")
+
+if(EXISTS /etc/dpkg/buildflags.conf)
+    file(STRINGS /etc/dpkg/buildflags.conf settings REGEX "^[ \t]*[^# \t]")
+    if(settings)
+        list(JOIN settings "; " settings)
+        message(FATAL_ERROR "release set: /etc/dpkg/buildflags.conf sets build flags (${settings}), "
+            "which would reach the Debian packages; a release is built without them")
+    endif()
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E environment OUTPUT_VARIABLE environment)
+string(REGEX MATCHALL "(^|\n)DEB_[A-Za-z0-9_]*=" builder_variables "${environment}")
+set(clean_environment "${CMAKE_COMMAND}" -E env)
+set(left_out "")
+foreach(variable IN LISTS builder_variables)
+    string(REGEX REPLACE "^\n?(DEB_[A-Za-z0-9_]*)=$" "\\1" variable "${variable}")
+    list(APPEND clean_environment "--unset=${variable}")
+    list(APPEND left_out "${variable}")
+endforeach()
+list(APPEND clean_environment "XDG_CONFIG_HOME=${WORK_DIR}/no-user-configuration")
+file(MAKE_DIRECTORY "${WORK_DIR}/no-user-configuration")
+if(left_out)
+    list(JOIN left_out ", " left_out)
+    message(STATUS "release set: left out of the builds: ${left_out}")
+endif()
 set(artifacts "")
 foreach(preset IN LISTS presets)
     set(build "${WORK_DIR}/${preset}")
@@ -25,7 +55,7 @@ foreach(preset IN LISTS presets)
         else()
             set(command "${CMAKE_CPACK_COMMAND}" --config "${build}/CPackConfig.cmake" -B "${build}/packages")
         endif()
-        execute_process(COMMAND ${command} WORKING_DIRECTORY "${SOURCE_DIR}"
+        execute_process(COMMAND ${clean_environment} ${command} WORKING_DIRECTORY "${SOURCE_DIR}"
             OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
         if(NOT status EQUAL 0)
             message(FATAL_ERROR "release set: the ${step} step of ${preset} failed:\n${log}")
