@@ -10,8 +10,20 @@
 
 set(kit_debian_dir "${PROJECT_SOURCE_DIR}/cmake/debian")
 set(kit_doc_dir "${CMAKE_INSTALL_DATADIR}/doc/seqgen-kit")
-set(KIT_DEBIAN_MAINTAINER "The seqgen kit authors <seqgen-kit@maintainer.invalid>"
+# A published package names a working address (Debian Policy 3.3): set it
+# with -DKIT_DEBIAN_MAINTAINER, or in the environment variable of that name,
+# which a workflow (release-set among them) takes, having no -D of its own.
+# The default's address is one that no mail reaches, for builds of one's own.
+if(DEFINED ENV{KIT_DEBIAN_MAINTAINER})
+    set(kit_default_maintainer "$ENV{KIT_DEBIAN_MAINTAINER}")
+else()
+    set(kit_default_maintainer "The seqgen kit authors <seqgen-kit@maintainer.invalid>")
+endif()
+set(KIT_DEBIAN_MAINTAINER "${kit_default_maintainer}"
     CACHE STRING "The Maintainer of the Debian package, as 'Name <address>'; also signs its changelog")
+if(NOT KIT_DEBIAN_MAINTAINER MATCHES "^[^<>\n]*[^<> \n] <[^<>@ \n]+@[^<>@ \n]+>$")
+    message(FATAL_ERROR "seqgen: KIT_DEBIAN_MAINTAINER is '${KIT_DEBIAN_MAINTAINER}', not 'Name <address>'")
+endif()
 
 # The changelog's newest entry names the version that the package carries.
 file(STRINGS "${kit_debian_dir}/changelog.in" kit_changelog_head LIMIT_COUNT 1)

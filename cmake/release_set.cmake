@@ -3,7 +3,11 @@
 # format, sorted by name), so that a user can check a download with
 # `sha256sum --check --ignore-missing SHA256SUMS`.
 #
-#   cmake -DSOURCE_DIR=<the kit's source> -DWORK_DIR=<builds> -DOUTPUT_DIR=<set> -P release_set.cmake
+#   cmake -DSOURCE_DIR=<the kit's source> -DWORK_DIR=<builds> -DOUTPUT_DIR=<set>
+#         [-DMAINTAINER=<Name <address>>] -P release_set.cmake
+#
+# MAINTAINER, where given and not empty, is the Debian packages' Maintainer
+# (KIT_DEBIAN_MAINTAINER, which the environment can also give).
 #
 # The release-set workflow preset runs it. Each preset builds in
 # WORK_DIR/<preset>, configured afresh (a cache left by other options
@@ -50,6 +54,9 @@ foreach(preset IN LISTS presets)
     foreach(step IN ITEMS configure build package)
         if(step STREQUAL "configure")
             set(command "${CMAKE_COMMAND}" --preset "${preset}" -B "${build}" --fresh)
+            if(preset MATCHES "^package-deb" AND NOT "${MAINTAINER}" STREQUAL "")
+                list(APPEND command "-DKIT_DEBIAN_MAINTAINER=${MAINTAINER}")
+            endif()
         elseif(step STREQUAL "build")
             set(command "${CMAKE_COMMAND}" --build "${build}")
         else()
