@@ -4,7 +4,10 @@
 # `sha256sum --check --ignore-missing SHA256SUMS`.
 #
 #   cmake -DSOURCE_DIR=<the kit's source> -DWORK_DIR=<builds> -DOUTPUT_DIR=<set>
-#         [-DMAINTAINER=<Name <address>>] -P release_set.cmake
+#         -DVERSION=<version> [-DMAINTAINER=<Name <address>>] -P release_set.cmake
+#
+# Beside SHA256SUMS it writes <set>.buildinfo, the record of the toolchain
+# (cmake/artifacts/toolchain_record.py).
 #
 # MAINTAINER, where given and not empty, is the Debian packages' Maintainer
 # (KIT_DEBIAN_MAINTAINER, which the environment can also give).
@@ -85,4 +88,23 @@ foreach(name IN LISTS artifacts)
     string(APPEND sums "${hash}  ${name}\n")
 endforeach()
 file(WRITE "${OUTPUT_DIR}/SHA256SUMS" "${sums}")
+
+# The record of the toolchain that made the bytes, beside SHA256SUMS (and
+# not in it: a rebuilder's own tools may differ in version where the
+# artifacts do not).
+file(STRINGS "${WORK_DIR}/package/CMakeCache.txt" python REGEX "^_Python3_EXECUTABLE:")
+string(REGEX REPLACE "^[^=]*=" "" python "${python}")
+file(STRINGS "${WORK_DIR}/package/cpack_project_config.cmake" epoch REGEX "SOURCE_DATE_EPOCH} \"[0-9]+\"")
+string(REGEX REPLACE ".*\"([0-9]+)\".*" "\\1" epoch "${epoch}")
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(epoch "$ENV{SOURCE_DATE_EPOCH}")
+endif()
+get_filename_component(set_name "${OUTPUT_DIR}" NAME)
+set(record "${OUTPUT_DIR}/${set_name}.buildinfo")
+execute_process(COMMAND "${python}" "${CMAKE_CURRENT_LIST_DIR}/artifacts/toolchain_record.py"
+        "${WORK_DIR}" "${OUTPUT_DIR}" "${VERSION}" "${epoch}" "${record}"
+    RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "release set: the record of the toolchain could not be written")
+endif()
 message(STATUS "release set: ${OUTPUT_DIR}\n${sums}")
