@@ -24,19 +24,28 @@ at_exit() {
 }
 
 # CI's wine runs in a prefix of its own, never in the user's (~/.wine or
-# WINEPREFIX): a scratch folder (KIT_WINE_SCRATCH) holds the prefix, wine's
-# log and, as TMPDIR, the wine server's folder and every other temporary
+# WINEPREFIX): a scratch folder (KIT_WINE_SCRATCH, made by
+# make_wine_scratch) holds the prefix, wine's log and, as the TMPDIR of the
+# steps that run wine, the wine server's folder and every other temporary
 # file. The script that makes it removes it when it ends: .ci/run for a whole
-# run, or a step run alone; the scripts it starts inherit it. Wine's menu
-# builder, which writes desktop entries under ~/.local, does not run.
+# run, or a step run alone; the scripts it starts inherit it. It is open to
+# every user, as /tmp is, for the steps that run a program as another user.
+make_wine_scratch() {
+    [ -z "${KIT_WINE_SCRATCH:-}" ] || return 0
+    KIT_WINE_SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/seqgen-ci-wine.XXXXXX")
+    mkdir "$KIT_WINE_SCRATCH/tmp"
+    chmod 755 "$KIT_WINE_SCRATCH"
+    chmod 1777 "$KIT_WINE_SCRATCH/tmp"
+    export KIT_WINE_SCRATCH
+    # shellcheck disable=SC2016 # expanded when the script ends
+    at_exit 'stop_wine_server; rm -rf "$KIT_WINE_SCRATCH"'
+}
+
+# use_own_wine_prefix: the wine of this script runs in CI's prefix, with
+# its TMPDIR in the scratch folder, and without wine's menu builder (which
+# writes desktop entries under ~/.local).
 use_own_wine_prefix() {
-    if [ -z "${KIT_WINE_SCRATCH:-}" ]; then
-        KIT_WINE_SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/seqgen-ci-wine.XXXXXX")
-        mkdir "$KIT_WINE_SCRATCH/tmp"
-        export KIT_WINE_SCRATCH
-        # shellcheck disable=SC2016 # expanded when the script ends
-        at_exit 'stop_wine_server; rm -rf "$KIT_WINE_SCRATCH"'
-    fi
+    make_wine_scratch
     export WINEPREFIX=$KIT_WINE_SCRATCH/prefix TMPDIR=$KIT_WINE_SCRATCH/tmp
     case "${WINEDLLOVERRIDES:-}" in
         *winemenubuilder.exe=d*) ;;
@@ -48,9 +57,10 @@ use_own_wine_prefix() {
 # The wine server of CI's prefix, stopped and waited for (another prefix's,
 # such as the user's own session, goes on).
 stop_wine_server() {
-    [ -n "${WINEPREFIX:-}" ] && [ -x /usr/lib/wine/wineserver ] || return 0
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
-    timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null || true
+    [ -n "${KIT_WINE_SCRATCH:-}" ] && [ -x /usr/lib/wine/wineserver ] || return 0
+    local wine_env=(env "WINEPREFIX=$KIT_WINE_SCRATCH/prefix" "TMPDIR=$KIT_WINE_SCRATCH/tmp")
+    "${wine_env[@]}" /usr/lib/wine/wineserver -k 2>/dev/null || true
+    "${wine_env[@]}" timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null || true
 }
 
 # bounded SECONDS NAME COMMAND...: runs COMMAND, and fails with
