@@ -8,10 +8,14 @@
 #
 # SOURCE_DATE_EPOCH, as reproducible builds define it: a caller's value wins;
 # else the time of the last commit where the source is a git checkout of its
-# own; else the date of the newest entry of cmake/debian/changelog.in, which
-# every source the kit hands out holds. Configure fixes the value, and cpack
-# uses it (cmake/artifacts/cpack_project_config.cmake.in) unless the
-# caller's environment sets another at cpack time.
+# own; else, in the kit's source tarball, the commit's time that it carries
+# (cmake/source_date_epoch, which cmake/artifacts/source_tarball.py writes);
+# else the date of the newest entry of cmake/debian/changelog.in, which
+# every source the kit hands out holds, and configure says why. Configure
+# fixes the value, and cpack uses it
+# (cmake/artifacts/cpack_project_config.cmake.in) unless the caller's
+# environment sets another at cpack time. A release set is dated by its
+# commit, never by the changelog: there configure refuses to guess.
 
 include(KitChangelogDate)
 
@@ -21,22 +25,44 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH})
 else()
     find_package(Git QUIET)
     set(kit_source_date_epoch "")
-    if(GIT_FOUND)
+    set(kit_no_commit_date "")
+    if(NOT GIT_FOUND)
+        set(kit_no_commit_date "no git was found")
+    else()
         execute_process(COMMAND "${GIT_EXECUTABLE}" rev-parse --show-toplevel
             WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-            OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status ERROR_QUIET)
+            OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_VARIABLE refusal RESULT_VARIABLE status)
         # Only the kit's own checkout: a source unpacked inside another
         # repository takes the changelog's date.
         if(status EQUAL 0 AND top STREQUAL PROJECT_SOURCE_DIR)
+            # %ct alone, without the line end that git puts after it.
             execute_process(COMMAND "${GIT_EXECUTABLE}" log -1 --format=%ct
                 WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
                 OUTPUT_VARIABLE kit_source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
             set(kit_source_date_from "the last commit")
+        elseif(status EQUAL 0)
+            set(kit_no_commit_date "the source lies inside another repository (${top})")
+        elseif(refusal MATCHES "dubious ownership")
+            set(kit_no_commit_date "git refuses to read this checkout, which another user owns (safe.directory)")
+        elseif(EXISTS "${PROJECT_SOURCE_DIR}/.git")
+            string(REGEX REPLACE "\n.*" "" refusal "${refusal}")
+            set(kit_no_commit_date "git cannot read this checkout (${refusal})")
+        else()
+            set(kit_no_commit_date "the source is no git checkout")
         endif()
     endif()
+    if(NOT kit_source_date_epoch MATCHES "^[0-9]+$" AND EXISTS "${PROJECT_SOURCE_DIR}/cmake/source_date_epoch"
+       AND NOT EXISTS "${PROJECT_SOURCE_DIR}/.git")
+        file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/source_date_epoch" kit_source_date_epoch LIMIT_COUNT 1)
+        set(kit_source_date_from "the commit of the source tarball")
+    endif()
     if(NOT kit_source_date_epoch MATCHES "^[0-9]+$")
+        if(KIT_RELEASE_SET)
+            message(FATAL_ERROR "seqgen: a release set is dated by its commit, but ${kit_no_commit_date}: build it "
+                "from the kit's own git checkout or its source tarball, or give SOURCE_DATE_EPOCH")
+        endif()
         kit_changelog_epoch(kit_source_date_epoch "${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in")
-        set(kit_source_date_from "the changelog's newest entry")
+        set(kit_source_date_from "the changelog's newest entry, since ${kit_no_commit_date}")
     endif()
 endif()
 if(NOT kit_source_date_epoch MATCHES "^[0-9]+$")

@@ -1,7 +1,8 @@
 # The release set: the five artifacts of a release, each built afresh by its
-# package preset, in one folder with a SHA256SUMS beside them (sha256sum's
-# format, sorted by name), so that a user can check a download with
-# `sha256sum --check --ignore-missing SHA256SUMS`.
+# package preset, and the source tarball that they can be built from again
+# (cmake/artifacts/source_tarball.py), in one folder with a SHA256SUMS beside
+# them (sha256sum's format, sorted by name), so that a user can check a
+# download with `sha256sum --check --ignore-missing SHA256SUMS`.
 #
 #   cmake -DSOURCE_DIR=<the kit's source> -DWORK_DIR=<builds> -DOUTPUT_DIR=<set>
 #         -DVERSION=<version> [-DMAINTAINER=<Name <address>>] -P release_set.cmake
@@ -81,6 +82,24 @@ foreach(preset IN LISTS presets)
     list(APPEND artifacts "${name}")
 endforeach()
 
+# The source tarball, dated by the commit as the builds are (their
+# configure fixed the date; a caller's SOURCE_DATE_EPOCH wins there too).
+file(STRINGS "${WORK_DIR}/package/CMakeCache.txt" python REGEX "^_Python3_EXECUTABLE:")
+string(REGEX REPLACE "^[^=]*=" "" python "${python}")
+file(STRINGS "${WORK_DIR}/package/cpack_project_config.cmake" epoch REGEX "SOURCE_DATE_EPOCH} \"[0-9]+\"")
+string(REGEX REPLACE ".*\"([0-9]+)\".*" "\\1" epoch "${epoch}")
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(epoch "$ENV{SOURCE_DATE_EPOCH}")
+endif()
+set(source_tarball "seqgen-kit-${VERSION}.tar.gz")
+execute_process(COMMAND "${python}" "${CMAKE_CURRENT_LIST_DIR}/artifacts/source_tarball.py"
+        "${SOURCE_DIR}" "seqgen-kit-${VERSION}" "${epoch}" "${OUTPUT_DIR}/${source_tarball}"
+    RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "release set: the source tarball could not be written")
+endif()
+list(APPEND artifacts "${source_tarball}")
+
 list(SORT artifacts)
 set(sums "")
 foreach(name IN LISTS artifacts)
@@ -92,13 +111,6 @@ file(WRITE "${OUTPUT_DIR}/SHA256SUMS" "${sums}")
 # The record of the toolchain that made the bytes, beside SHA256SUMS (and
 # not in it: a rebuilder's own tools may differ in version where the
 # artifacts do not).
-file(STRINGS "${WORK_DIR}/package/CMakeCache.txt" python REGEX "^_Python3_EXECUTABLE:")
-string(REGEX REPLACE "^[^=]*=" "" python "${python}")
-file(STRINGS "${WORK_DIR}/package/cpack_project_config.cmake" epoch REGEX "SOURCE_DATE_EPOCH} \"[0-9]+\"")
-string(REGEX REPLACE ".*\"([0-9]+)\".*" "\\1" epoch "${epoch}")
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(epoch "$ENV{SOURCE_DATE_EPOCH}")
-endif()
 get_filename_component(set_name "${OUTPUT_DIR}" NAME)
 set(record "${OUTPUT_DIR}/${set_name}.buildinfo")
 execute_process(COMMAND "${python}" "${CMAKE_CURRENT_LIST_DIR}/artifacts/toolchain_record.py"
