@@ -6,7 +6,10 @@ file 0644, and every entry of a tarball or a package owned by root (0/0,
 named root); a zip keeps no owner. Links are left out of the modes; nothing
 reads theirs.
 
-    .ci/artifact_modes.py ARTIFACT...
+    .ci/artifact_modes.py [--source] ARTIFACT...
+
+With --source (the source tarball) a file is 0755 or 0644 wherever it is,
+as git keeps a script executable, and owned by root as above.
 
 Prints each entry whose mode or owner is wrong, as "ARTIFACT: PATH is 0700,
 not 0755" or "ARTIFACT: PATH is owned by 1000/1000 (setter/setter), not
@@ -48,7 +51,8 @@ def entries(path):
 
 def main():
     wrong = 0
-    for path in sys.argv[1:]:
+    source = sys.argv[1:2] == ["--source"]
+    for path in sys.argv[2 if source else 1:]:
         for name, mode, kind, owner in entries(path):
             if owner is not None and owner != ROOT:
                 print(f"{path}: {name} is owned by {owner[0]}/{owner[1]} ({owner[2]}/{owner[3]}), not 0/0 (root/root)")
@@ -57,6 +61,8 @@ def main():
                 continue
             program = kind == "file" and name.rstrip("/").split("/")[-2:-1] == ["bin"]
             expected = 0o755 if kind == "folder" or program else 0o644
+            if source and kind == "file" and mode == 0o755:
+                continue
             if mode != expected:
                 print(f"{path}: {name} is {mode:04o}, not {expected:04o}")
                 wrong += 1
