@@ -9,16 +9,21 @@ that no control ran:
 - the CMake scripts, under cmake --trace-expand, over the ctest controls that
   run cmake -P (the verdict wrapper tests/controls/expect_failure.cmake too);
 - the CI scripts, under bash's xtrace (PS4 naming the file and line), over
-  .ci/self-check;
+  .ci/self-check and, with --steps, over CI steps too (each step's checks are
+  its functions, whose controls the step runs: a failing line of the step's
+  own at its top level is its verdict on what it built, which only a fault
+  of the kit reaches);
 - seqgen/self_test.cpp, under gcov, over the self-test's controls, in a build
   of their own with --coverage.
 
 A tool for finding gaps, run by hand: it prints what it finds and exits 0
 whatever it finds; it fails only when it cannot run.
 
-    python3 .ci/control_reach.py [BUILD_DIR]
+    python3 .ci/control_reach.py [BUILD_DIR] [--steps STEP...]
 
-BUILD_DIR is a native build with tests (build/test by default).
+BUILD_DIR is a native build with tests (build/test by default). Each STEP is
+a script of .ci/ (release-set, debian-package, ...), run whole, in parallel;
+the release set builds the committed HEAD, so commit first.
 """
 
 import json
@@ -127,8 +132,21 @@ def cmake_reach(build, scratch):
     return missed
 
 
-def bash_reach(scratch):
-    trace = scratch / "xtrace"
+def check_lines(path):
+    """The lines of PATH's functions, but the step's own fail(): its checks."""
+    lines, inside, name = set(), False, None
+    for number, line in enumerate(path.read_text().splitlines(), 1):
+        start = re.match(r"^([A-Za-z_][A-Za-z0-9_]*)\(\) \{$", line)
+        if start:
+            inside, name = True, start.group(1)
+        elif line == "}":
+            inside = False
+        elif inside and name != "fail":
+            lines.add(number)
+    return lines
+
+
+def bash_reach(scratch, steps):
     # Every non-interactive bash reads BASH_ENV first: there each one turns
     # its own trace on, onto descriptor 9, where that is open (a tmux pane's
     # shell has none, and stays untraced). Exporting SHELLOPTS instead would
@@ -140,24 +158,32 @@ def bash_reach(scratch):
         "    set -x\n"
         "fi\n")
     environment = dict(os.environ, BASH_ENV=str(scratch / "trace.sh"))
-    with open(trace, "w") as sink:
-        os.dup2(sink.fileno(), 9)
-        try:
-            subprocess.run(["bash", str(ROOT / ".ci/self-check")], cwd=ROOT, env=environment, pass_fds=(9,),
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        finally:
-            os.close(9)
+    # Each script with a trace of its own; the outer shell opens descriptor 9
+    # for it and is itself untraced (BASH_ENV ran before the descriptor was).
+    runs = {script: scratch / f"xtrace-{script}" for script in ["self-check", *steps]}
+    started = [subprocess.Popen(["bash", "-c", 'exec 9>"$1" && exec bash "$2"', "_", str(trace),
+                                 str(ROOT / ".ci" / script)], cwd=ROOT, env=environment,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) for script, trace in runs.items()]
+    for process in started:
+        process.wait()
     # A line is reached where its failing command itself ran: xtrace shows
     # each simple command, so "test || fail ..." counts only when fail ran.
-    reached = {}
-    for source, line, command in re.findall(r"^\++@([^@\n]+)@(\d+)@ (.*)$", trace.read_text(errors="replace"), re.M):
-        if FAILING_COMMAND.match(command):
-            reached.setdefault((ROOT / source).resolve(), set()).add(int(line))
-    traced = {(ROOT / source).resolve() for source in re.findall(r"^\++@([^@\n]+)@", trace.read_text(errors="replace"), re.M)}
+    reached, traced = {}, set()
+    for trace in runs.values():
+        text = trace.read_text(errors="replace")
+        for source, line, command in re.findall(r"^\++@([^@\n]+)@(\d+)@ (.*)$", text, re.M):
+            if FAILING_COMMAND.match(command):
+                reached.setdefault((ROOT / source).resolve(), set()).add(int(line))
+        traced |= {(ROOT / source).resolve() for source in re.findall(r"^\++@([^@\n]+)@", text, re.M)}
+    step_scripts = {(ROOT / ".ci" / step).resolve() for step in steps}
+    title = "bash -x over .ci/self-check" + "".join(f", .ci/{step}" for step in steps)
     missed = 0
     for script in sorted(traced):
         if script.is_relative_to(ROOT) and script.is_file() and script.suffix != ".py":
-            missed += report("bash -x over .ci/self-check", script, "bash", reached.get(script, set()))
+            done = reached.get(script, set())
+            if script in step_scripts:
+                done = done | (failing_lines(script, "bash") - check_lines(script))
+            missed += report(title, script, "bash", done)
     return missed
 
 
@@ -188,7 +214,15 @@ def gcov_reach(scratch):
 
 
 def main():
-    build = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build/test").resolve()
+    arguments = sys.argv[1:]
+    steps = []
+    if "--steps" in arguments:
+        steps = arguments[arguments.index("--steps") + 1:]
+        arguments = arguments[:arguments.index("--steps")]
+        for step in steps:
+            if not (ROOT / ".ci" / step).is_file():
+                sys.exit(f"control_reach: .ci/{step} is no CI step")
+    build = pathlib.Path(arguments[0] if arguments else ROOT / "build/test").resolve()
     if not (build / "CTestTestfile.cmake").is_file():
         sys.exit(f"control_reach: {build} is not a build with tests")
     for tool in ("cmake", "ctest", "gcov", "bash", COVERAGE_PYTHON):
@@ -196,7 +230,7 @@ def main():
             sys.exit(f"control_reach: {tool} is not installed")
     with tempfile.TemporaryDirectory(prefix="control-reach-") as folder:
         scratch = pathlib.Path(folder)
-        missed = python_reach(build, scratch) + cmake_reach(build, scratch) + bash_reach(scratch) \
+        missed = python_reach(build, scratch) + cmake_reach(build, scratch) + bash_reach(scratch, steps) \
             + gcov_reach(scratch)
     print(f"control_reach: {missed} failing branches that no control reaches (see docs/testing.md for those kept)")
     return 0

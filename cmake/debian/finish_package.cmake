@@ -39,12 +39,28 @@ string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${installed
 if(NOT control MATCHES "\nInstalled-Size: ${installed_size}\n")
     message(FATAL_ERROR "seqgen: cpack's control file has no Installed-Size field")
 endif()
-# After the Architecture field, which cpack writes first.
+# After the Architecture field, which cpack writes first (the fields are put
+# in their order below).
 string(REGEX REPLACE "^(Architecture: [^\n]*\n)" "\\1Multi-Arch: ${CPACK_KIT_DEBIAN_MULTIARCH}\n" control "${control}")
 if(NOT control MATCHES "\nMulti-Arch: ")
     message(FATAL_ERROR "seqgen: cpack's control file does not begin with its Architecture field")
 endif()
-file(WRITE "${root}/DEBIAN/control" "${control}")
+# The fields in the order dpkg-gencontrol writes them, as in a package that
+# Debian builds; cpack writes them by name.
+set(field_order Package Version Architecture Maintainer Installed-Size Depends Section Priority Multi-Arch Description)
+string(REGEX REPLACE "\n+$" "\n" control "${control}")  # cpack ends it with an empty line
+set(ordered "")
+foreach(field IN LISTS field_order)
+    if("\n${control}" MATCHES "\n(${field}: [^\n]*(\n [^\n]*)*\n)")
+        string(APPEND ordered "${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+string(LENGTH "${control}" length)
+string(LENGTH "${ordered}" ordered_length)
+if(NOT ordered_length EQUAL length)
+    message(FATAL_ERROR "seqgen: cpack's control file has a field that is not among ${field_order}:\n${control}")
+endif()
+file(WRITE "${root}/DEBIAN/control" "${ordered}")
 file(COPY_FILE "${staging}/md5sums" "${root}/DEBIAN/md5sums")
 file(CHMOD "${root}/DEBIAN/control" "${root}/DEBIAN/md5sums" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # Debian's own find and touch: this script makes only Debian packages.
