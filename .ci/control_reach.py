@@ -160,12 +160,20 @@ def bash_reach(scratch, steps):
     environment = dict(os.environ, BASH_ENV=str(scratch / "trace.sh"))
     # Each script with a trace of its own; the outer shell opens descriptor 9
     # for it and is itself untraced (BASH_ENV ran before the descriptor was).
+    # Their output goes to build/control-reach/SCRIPT.log.
     runs = {script: scratch / f"xtrace-{script}" for script in ["self-check", *steps]}
-    started = [subprocess.Popen(["bash", "-c", 'exec 9>"$1" && exec bash "$2"', "_", str(trace),
-                                 str(ROOT / ".ci" / script)], cwd=ROOT, env=environment,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) for script, trace in runs.items()]
-    for process in started:
-        process.wait()
+    logs = ROOT / "build" / "control-reach"
+    logs.mkdir(parents=True, exist_ok=True)
+    started = {}
+    for script, trace in runs.items():
+        with open(logs / f"{script}.log", "w") as log:
+            started[script] = subprocess.Popen(["bash", "-c", 'exec 9>"$1" && exec bash "$2"', "_", str(trace),
+                                                str(ROOT / ".ci" / script)], cwd=ROOT, env=environment,
+                                               stdout=log, stderr=subprocess.STDOUT)
+    for script, process in started.items():
+        if process.wait() != 0:
+            print(f"control_reach: .ci/{script} failed (exit code {process.returncode}), "
+                  f"see build/control-reach/{script}.log")
     # A line is reached where its failing command itself ran: xtrace shows
     # each simple command, so "test || fail ..." counts only when fail ran.
     reached, traced = {}, set()
