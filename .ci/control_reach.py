@@ -10,9 +10,9 @@ that no control ran:
   run cmake -P (the verdict wrapper tests/controls/expect_failure.cmake too);
 - the CI scripts, under bash's xtrace (PS4 naming the file and line), over
   .ci/self-check and, with --steps, over CI steps too (each step's checks are
-  its functions, whose controls the step runs: a failing line of the step's
-  own at its top level is its verdict on what it built, which only a fault
-  of the kit reaches);
+  its functions, whose controls the step runs: a call of the step's fail(),
+  in a function or not, or a failing line at its top level, is its verdict
+  on what it built, which only a fault of the kit reaches);
 - seqgen/self_test.cpp, under gcov, over the self-test's controls, in a build
   of their own with --coverage.
 
@@ -132,8 +132,13 @@ def cmake_reach(build, scratch):
     return missed
 
 
+# A call of a step's fail(), its verdict on what it built or ran.
+VERDICT = re.compile(r"(^\s*|[|&;{]\s*|\b(then|else|do)\s+)fail [\"'$]")
+
+
 def check_lines(path):
-    """The lines of PATH's functions, but the step's own fail(): its checks."""
+    """The lines of PATH's functions that can be a check's failing branch:
+    inside a function but the step's own fail(), and no call of fail()."""
     lines, inside, name = set(), False, None
     for number, line in enumerate(path.read_text().splitlines(), 1):
         start = re.match(r"^([A-Za-z_][A-Za-z0-9_]*)\(\) \{$", line)
@@ -141,7 +146,7 @@ def check_lines(path):
             inside, name = True, start.group(1)
         elif line == "}":
             inside = False
-        elif inside and name != "fail":
+        elif inside and name != "fail" and not VERDICT.search(line):
             lines.add(number)
     return lines
 
