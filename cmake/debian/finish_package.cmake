@@ -39,16 +39,11 @@ string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${installed
 if(NOT control MATCHES "\nInstalled-Size: ${installed_size}\n")
     message(FATAL_ERROR "seqgen: cpack's control file has no Installed-Size field")
 endif()
-# After the Architecture field, which cpack writes first (the fields are put
-# in their order below).
-string(REGEX REPLACE "^(Architecture: [^\n]*\n)" "\\1Multi-Arch: ${CPACK_KIT_DEBIAN_MULTIARCH}\n" control "${control}")
-if(NOT control MATCHES "\nMulti-Arch: ")
-    message(FATAL_ERROR "seqgen: cpack's control file does not begin with its Architecture field")
-endif()
+string(REGEX REPLACE "\n+$" "\n" control "${control}")  # cpack ends it with an empty line
+string(APPEND control "Multi-Arch: ${CPACK_KIT_DEBIAN_MULTIARCH}\n")
 # The fields in the order dpkg-gencontrol writes them, as in a package that
 # Debian builds; cpack writes them by name.
 set(field_order Package Version Architecture Maintainer Installed-Size Depends Section Priority Multi-Arch Description)
-string(REGEX REPLACE "\n+$" "\n" control "${control}")  # cpack ends it with an empty line
 set(ordered "")
 foreach(field IN LISTS field_order)
     if("\n${control}" MATCHES "\n(${field}: [^\n]*(\n [^\n]*)*\n)")
