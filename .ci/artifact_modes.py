@@ -60,11 +60,11 @@ def main():
             if kind == "link":
                 continue
             program = kind == "file" and name.rstrip("/").split("/")[-2:-1] == ["bin"]
-            expected = 0o755 if kind == "folder" or program else 0o644
-            if source and kind == "file" and mode == 0o755:
-                continue
-            if mode != expected:
-                print(f"{path}: {name} is {mode:04o}, not {expected:04o}")
+            allowed = [0o755] if kind == "folder" or program else [0o644]
+            if source and kind == "file":
+                allowed = [0o644, 0o755]
+            if mode not in allowed:
+                print(f"{path}: {name} is {mode:04o}, not {' or '.join(f'{m:04o}' for m in allowed)}")
                 wrong += 1
     return 1 if wrong else 0
 
