@@ -3,9 +3,11 @@
 #
 #   cmake -DSOURCE_DIR=<seqgen/> -DVERSION=<x.y.z> -DOUTPUT=<file> -P single_source.cmake
 #
-# Run by the build's single-source target. The headers of seqgen/ come first,
-# each after the headers it includes, then its sources, alphabetically, with
-# main.cpp last. Each file sits under a banner naming it; its own includes
+# Run by the build's single-source target; SOURCE_DIR and OUTPUT may be
+# relative to the folder it runs in. The headers of seqgen/ come first, each
+# after the headers it includes, then its sources (seqgen/sources.cmake, the
+# lists that the CMake build compiles), alphabetically, with the entry,
+# main.cpp, last. Each file sits under a banner naming it; its own includes
 # of seqgen/ headers and its "#pragma once" are dropped, standard includes
 # stay where they are. Below C++17 the whole file stops at one #error that
 # says so, with the rest inside the #else, so that no error about a later
@@ -17,6 +19,9 @@ foreach(required SOURCE_DIR VERSION OUTPUT)
         message(FATAL_ERROR "single_source.cmake needs -D${required}=...")
     endif()
 endforeach()
+# Absolute, from the folder that cmake runs in, as file() reads them.
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+get_filename_component(OUTPUT "${OUTPUT}" ABSOLUTE)
 
 # The text of one file of seqgen/; version.h is made from version.h.in.
 function(read_part name var)
@@ -57,10 +62,10 @@ function(order_header name)
     set(headers "${headers}" PARENT_SCOPE)
 endfunction()
 
-file(GLOB sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.cpp")
+include("${SOURCE_DIR}/sources.cmake")
+set(sources ${seqgen_library_sources})
 list(SORT sources)
-list(REMOVE_ITEM sources main.cpp)
-list(APPEND sources main.cpp)
+list(APPEND sources ${seqgen_entry})
 
 set(headers "")
 foreach(source IN LISTS sources)
