@@ -9,11 +9,12 @@
 # Each case runs through run_case.cmake, as under CTest. Under a LAUNCHER (an
 # emulator), a failing case runs again, up to three runs in all, as the
 # emulated CTest suites do: an emulator's start-up hiccup then passes, while
-# a real fault fails every run. Each run is bounded by TIMEOUT seconds (see
-# run_case.cmake); a case that times out on every run stops the table there,
-# since a program that hangs once will hang on the cases after it as well.
-# Prints the output of every failed run and a count; fails when any case
-# failed.
+# a real fault fails every run. A case that passed only on a repeat is named
+# at the end, so that an intermittent fault shows. Each run is bounded by
+# TIMEOUT seconds (see run_case.cmake); a case that times out on every run
+# stops the table there, since a program that hangs once will hang on the
+# cases after it as well. Prints the output of every failed run and a count;
+# fails when any case failed.
 cmake_minimum_required(VERSION 3.25)
 
 set(names "")
@@ -29,6 +30,7 @@ if(NOT "${LAUNCHER}" STREQUAL "")
 endif()
 set(passed 0)
 set(failed "")
+set(repeated "")
 set(hung "")
 foreach(name IN LISTS names)
     foreach(run RANGE 1 ${runs})
@@ -37,6 +39,7 @@ foreach(name IN LISTS names)
                 "-DE2E_ADDRESS_LIMITS=${E2E_ADDRESS_LIMITS}" "-DTIMEOUT=${TIMEOUT}"
                 -P "${CMAKE_CURRENT_LIST_DIR}/run_case.cmake"
             RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        set(last_run ${run})  # the loop's own variable is gone after it
         if(rc EQUAL 0)
             break()
         endif()
@@ -44,6 +47,9 @@ foreach(name IN LISTS names)
     endforeach()
     if(rc EQUAL 0)
         math(EXPR passed "${passed} + 1")
+        if(last_run GREATER 1)
+            list(APPEND repeated "${name} (run ${last_run})")
+        endif()
     else()
         list(APPEND failed "${name}")
         if(output MATCHES "timed out after")
@@ -55,6 +61,10 @@ endforeach()
 
 get_filename_component(table_name "${TABLE}" NAME)
 list(LENGTH names total)
+if(repeated)
+    list(JOIN repeated ", " repeated)
+    message("${table_name} on ${PROGRAM}: passed only on a repeat: ${repeated}")
+endif()
 # The summary on a line of its own: CMake wraps the text of an error.
 list(JOIN failed ", " failed)
 if(hung)
