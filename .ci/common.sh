@@ -13,6 +13,15 @@ export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 export HOME="${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}"
 
+# kit_version: the kit's version, as the project() of CMakeLists.txt (in the
+# folder it runs in) gives it, the one place it is written.
+kit_version() {
+    local version
+    version=$(sed -n 's/^ *VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt)
+    [ -n "$version" ] || { echo "kit_version: CMakeLists.txt gives no VERSION" >&2; return 1; }
+    echo "$version"
+}
+
 # at_exit COMMAND: COMMAND runs when the script ends, before those given
 # before it (the last thing set up is the first undone); one EXIT trap runs
 # them all, so that no helper's trap replaces another's.
