@@ -95,17 +95,10 @@ bounded() {
 
 # extract_blocks MARKDOWN FOLDER [INFO]: the blocks of MARKDOWN whose
 # opening fence's info string is INFO ("sh" by default; README's install
-# steps are "sh root"), each to FOLDER/01.sh, 02.sh, ... in the page's order.
+# steps are "sh root"), each to FOLDER/01.sh, 02.sh, ... in the page's order,
+# as the one reader of the pages' blocks reads them (tests/docs/pages.py).
 extract_blocks() {
-    python3 - "$1" "$2" "${3:-sh}" <<'EOF'
-import pathlib, re, sys
-text = pathlib.Path(sys.argv[1]).read_text()
-out = pathlib.Path(sys.argv[2])
-out.mkdir(parents=True, exist_ok=True)
-pattern = "^```" + re.escape(sys.argv[3]) + r"\n(.*?)^```$"
-for i, block in enumerate(re.findall(pattern, text, re.M | re.S), 1):
-    (out / f"{i:02d}.sh").write_text(block)
-EOF
+    python3 "$(dirname "${BASH_SOURCE[0]}")/../tests/docs/pages.py" extract "$1" "$2" "${3:-sh}"
 }
 
 # compile_clean LINE SOURCE PROGRAM: compiles with a compile line whose

@@ -16,6 +16,7 @@ import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests/docs"))
+from pages import blocks  # noqa: E402  (the one reader of the pages' blocks)
 from validators import broken  # noqa: E402  (the suite's own broken tests)
 
 NAMED = re.compile(r"^(?:#|//|rem)\s*(\S+):")
@@ -28,13 +29,9 @@ def slug(heading):
 def main():
     page = pathlib.Path(sys.argv[1]).read_text()
     out = pathlib.Path(sys.argv[2])
-    section = ""
     written = []
-    for match in re.finditer(r"^(#{2,3}) ([^\n]*)$|^```(\w+)([^\n]*)\n(.*?)^```$", page, re.M | re.S):
-        if match.group(1):
-            section = slug(match.group(2))
-            continue
-        info, code = match.group(4), match.group(5)
+    for block in blocks(page):
+        section, info, code = slug(block.section), block.info, block.text
         lines = code.split("\n", 2)
         named = re.search(r"\bfile=(\S+)", info)
         name = named.group(1) if named else next(

@@ -38,6 +38,8 @@ import subprocess
 import sys
 import tempfile
 
+import pages
+
 ROFF_ESCAPES = [("\\-", "-"), ("\\(dq", '"'), ("\\(aq", "'"), ("\\e", "\\"), ("\\&", "")]
 
 
@@ -45,16 +47,10 @@ def transcript_lines(path, fence="console"):
     lines = path.read_text().split("\n")
     kept = []
     if path.suffix == ".md":
-        inside = False
-        for line in lines:
-            if re.fullmatch("```" + re.escape(fence) + r"\s*", line) and not inside:
-                inside = True
-                kept.append("")
-            elif line.startswith("```") and inside:
-                inside = False
-                kept.append("")
-            else:
-                kept.append(line if inside else "")
+        kept = [""] * len(lines)
+        for block in pages.with_info(path.read_text(), fence):
+            for number, line in enumerate(block.text.split("\n")[:-1], block.start + 1):
+                kept[number - 1] = line
     else:
         inside = False
         for line in lines:
@@ -92,9 +88,11 @@ def main():
         test.write_text("\n".join(lines))
         recipes = folder / "home" / "seqgen-recipes"
         recipes.mkdir(parents=True)
-        for name, text in re.findall(r"^```\w+ file=(\S+)\n(.*?)^```$", document.read_text(), re.M | re.S):
-            (recipes / name).write_text(text)
-            (recipes / name).chmod(0o755)
+        for block in pages.blocks(document.read_text()) if document.suffix == ".md" else []:
+            named = re.search(r"(?:^|\s)file=(\S+)", block.info)
+            if named:
+                (recipes / named.group(1)).write_text(block.text)
+                (recipes / named.group(1)).chmod(0o755)
         path = os.environ.get("PATH", "")
         env = dict(os.environ, PATH=args.path + os.pathsep + path if args.path else path,
                    HOME=str(folder / "home"), TMPDIR=str(folder))

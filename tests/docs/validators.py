@@ -12,10 +12,11 @@ compile without a diagnostic.
 """
 import argparse
 import pathlib
-import re
 import subprocess
 import sys
 import tempfile
+
+import pages
 
 # Words of seqgen whose tests a validator for the range -10^9..10^9 accepts:
 # the limit off, in force, at capacity, and the largest tests.
@@ -56,9 +57,9 @@ def broken(at_capacity):
 
 
 def block(page, name):
-    for code in re.findall(r"^```\w+\n(.*?)^```$", page, re.M | re.S):
-        if name in code.split("\n", 2)[0] or name in code.split("\n", 2)[1]:
-            return code
+    for found in pages.blocks(page):
+        if name in "\n".join(found.text.split("\n")[:2]):
+            return found.text
     sys.exit(f"no block of the page names {name}")
 
 
