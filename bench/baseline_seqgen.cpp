@@ -1,5 +1,8 @@
 // The floor seqgen is measured against: the same draws and the same bytes,
-// with no checks, no failure paths and nothing shared with the kit's code.
+// with no checks, no failure paths and nothing shared with the kit's code;
+// its draws are the plain model's (plain_draws.h).
+#include "plain_draws.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -9,29 +12,6 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-std::uint64_t seed;
-
-std::uint64_t step() {
-    return seed = (seed * 0x5DEECE66DULL + 0xB) & 0xFFFFFFFFFFFFULL;
-}
-
-std::int64_t below(std::int64_t n, std::int64_t limit) {
-    std::int64_t bits;
-    do {
-        const std::uint64_t high = step() >> 17;
-        bits = static_cast<std::int64_t>((high << 32) ^ (step() >> 16));
-    } while (bits >= limit);
-    return bits % n;
-}
-
-std::int64_t limitOf(std::int64_t n) {
-    return (INT64_MAX / n) * n;
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
     std::uint64_t s = 0x363296344BF00A53ULL;
     for (int i = 1; i < argc; ++i) {
@@ -39,35 +19,19 @@ int main(int argc, char* argv[]) {
             s = s * 0x5DEECE66DULL + (*p < 0x80 ? *p : *p | 0xFFFFFF00u) + 0xB;
         s += 0x88A12C38;
     }
-    seed = s & 0xFFFFFFFFFFFFULL;
+    plain::Engine engine{s & 0xFFFFFFFFFFFFULL};
 
     std::int32_t a[8];
     for (int i = 0; i < 8; ++i)
         a[i] = std::atoi(argv[i + 1]);
-    const std::int32_t n = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(a[0] + below(a[1] + 1LL, limitOf(a[1] + 1LL)), 1, 100000));
-    const std::int32_t k = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(a[2] + below(a[3] + 1LL, limitOf(a[3] + 1LL)), 1, n));
-    const std::int32_t m = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(a[4] + below(a[5] + 1LL, limitOf(a[5] + 1LL)), 1, 100000));
-    const std::int64_t span = std::int64_t{a[7]} - a[6] + 1;
-    const std::int64_t spanLimit = limitOf(span);
-    const bool limited = n <= std::int64_t{k - 1} * m;
-
-    std::vector<std::int32_t> values;
-    values.reserve(n);
-    std::vector<std::int32_t> count(m);
-    while (values.size() < static_cast<std::size_t>(n)) {
-        const std::int32_t x = static_cast<std::int32_t>(a[6] + below(span, spanLimit));
-        std::int32_t& c = count[(x % m + m) % m];
-        if (!limited || c + 1 < k) {
-            values.push_back(x);
-            ++c;
-        }
-    }
-    const std::int64_t nLimit = limitOf(n);
-    for (std::int32_t i = 0; i < n; ++i)
-        std::swap(values[i], values[below(n, nLimit)]);
+    const std::int32_t n =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(a[0] + engine.below(a[1] + 1LL), 1, 100000));
+    const std::int32_t k =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(a[2] + engine.below(a[3] + 1LL), 1, n));
+    const std::int32_t m =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(a[4] + engine.below(a[5] + 1LL), 1, 100000));
+    const std::vector<std::int32_t> values =
+        plain::values(engine, a[6], std::int64_t{a[7]} - a[6] + 1, n, k, m);
 
     std::string text(12 * (n + 3), '\0');
     char* out = text.data();

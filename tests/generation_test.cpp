@@ -1,4 +1,5 @@
 #include "generation.h"
+#include "plain_draws.h"
 #include "test_support.h"
 
 #include <gmock/gmock.h>
@@ -53,47 +54,18 @@ std::int32_t clamped(std::int64_t v, std::int64_t low, std::int64_t high) {
     return static_cast<std::int32_t>(std::clamp(v, low, high));
 }
 
-// The generator's contract in its plainest form: one engine step at a time,
-// a division for every remainder, a 32-bit count per residue. The generator
-// reaches the same draws by shortcuts; this is what they must add up to.
+// The generator's contract in its plainest form (bench/plain_draws.h, the
+// benchmark's model too): its draws for the three parameters, then the values.
 struct PlainModel {
-    std::uint64_t seed;
+    plain::Engine engine;
     std::int64_t refused = 0;  // values drawn and not kept
-
-    std::uint64_t step() { return seed = (seed * random_t::multiplier + random_t::addend) & random_t::mask; }
-
-    std::int64_t below(std::int64_t n) {
-        const std::int64_t limit = (std::numeric_limits<std::int64_t>::max() / n) * n;
-        std::int64_t bits;
-        do {
-            const std::uint64_t high = step() >> 17;
-            bits = static_cast<std::int64_t>((high << 32) ^ (step() >> 16));
-        } while (bits >= limit);
-        return bits % n;
-    }
 
     // The values of a run that passes every check, as the contract draws them.
     std::vector<std::int32_t> values(const GeneratorArguments& a, const GeneratedTest& parameters) {
         for (const std::int32_t spread : {a.nSpread, a.kSpread, a.mSpread})
-            below(std::int64_t{spread} + 1);
-        const std::int32_t n = parameters.n, k = parameters.k, m = parameters.m;
-        const std::int64_t span = std::int64_t{a.valueHigh} - a.valueLow + 1;
-        const bool limited = n <= std::int64_t{k - 1} * m;
-        std::vector<std::int32_t> values;
-        std::vector<std::int32_t> count(static_cast<std::size_t>(m), 0);
-        while (values.size() < static_cast<std::size_t>(n)) {
-            const std::int32_t x = static_cast<std::int32_t>(a.valueLow + below(span));
-            std::int32_t& c = count[static_cast<std::size_t>((x % m + m) % m)];
-            if (!limited || c + 1 < k) {
-                values.push_back(x);
-                ++c;
-            } else {
-                ++refused;
-            }
-        }
-        for (std::int32_t i = 0; i < n; ++i)
-            std::swap(values[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(below(n))]);
-        return values;
+            engine.below(std::int64_t{spread} + 1);
+        return plain::values(engine, a.valueLow, std::int64_t{a.valueHigh} - a.valueLow + 1, parameters.n,
+                             parameters.k, parameters.m, &refused);
     }
 };
 
@@ -155,9 +127,9 @@ TEST_F(Generation, PropertiesHoldOverManyArgumentSets) {
         // model: no draw made twice, skipped or made ahead and kept.
         random_t rng = seededFor(a);
         generateTest(a, rng);
-        PlainModel model{seededFor(a).currentSeed()};
+        PlainModel model{{seededFor(a).currentSeed()}};
         EXPECT_EQ(model.values(a, test), test.values);
-        EXPECT_EQ(model.seed, rng.currentSeed());
+        EXPECT_EQ(model.engine.seed, rng.currentSeed());
     }
 }
 
@@ -187,10 +159,10 @@ TEST_F(Generation, ValuesAfterTheFirstKMinusOneAreKeptAsThePlainModelKeepsThem) 
             random_t rng = seededFor(a);
             const Outcome<GeneratedTest> outcome = generateTest(a, rng);
             ASSERT_TRUE(std::holds_alternative<GeneratedTest>(outcome)) << std::get<Failure>(outcome).message;
-            PlainModel model{seededFor(a).currentSeed()};
+            PlainModel model{{seededFor(a).currentSeed()}};
             ASSERT_EQ(model.values(a, std::get<GeneratedTest>(outcome)),
                       std::get<GeneratedTest>(outcome).values);
-            ASSERT_EQ(model.seed, rng.currentSeed());
+            ASSERT_EQ(model.engine.seed, rng.currentSeed());
             refused += model.refused;
         }
         // k = n refuses a value only when all n - 1 before it share a residue.
