@@ -22,6 +22,31 @@ kit_version() {
     echo "$version"
 }
 
+# installed_kit KIND: the files (and links) of an installed kit, one path a
+# line, in the order of their bytes, the one layout that the release
+# archives and the Debian package are held to: KIND "archive" (a release
+# archive's, below its top folder), "archive.exe" (a Windows one's, its
+# programs ending in .exe) or "deb" (the Debian package's, under /usr, its
+# man pages and changelog compressed, its copyright file beside the
+# licence, which links to it).
+installed_kit() {
+    local exe="" prefix="" man="" debian=() page pages=()
+    case "$1" in
+    archive) ;;
+    archive.exe) exe=.exe ;;
+    deb) prefix=/usr/ man=.gz debian=(share/doc/seqgen-kit/copyright share/doc/seqgen-kit/changelog.gz) ;;
+    *) echo "installed_kit: no kind $1" >&2; return 1 ;;
+    esac
+    for page in docs/*.md; do
+        pages+=("share/doc/seqgen-kit/${page}")
+    done
+    printf '%s\n' "bin/seqgen${exe}" "bin/minpath${exe}" "bin/yesno${exe}" \
+        share/seqgen-kit/seqgen.cpp share/seqgen-kit/minpath.cpp share/seqgen-kit/yesno.cpp \
+        share/doc/seqgen-kit/README.md share/doc/seqgen-kit/LICENSE "${pages[@]}" "${debian[@]}" \
+        "share/man/man1/seqgen.1${man}" "share/man/man1/minpath.1${man}" "share/man/man1/yesno.1${man}" |
+        sed "s|^|${prefix}|" | LC_ALL=C sort
+}
+
 # at_exit COMMAND: COMMAND runs when the script ends, before those given
 # before it (the last thing set up is the first undone); one EXIT trap runs
 # them all, so that no helper's trap replaces another's.
