@@ -33,8 +33,13 @@ else()
             WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
             OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_VARIABLE refusal RESULT_VARIABLE status)
         # Only the kit's own checkout: a source unpacked inside another
-        # repository takes the changelog's date.
-        if(status EQUAL 0 AND top STREQUAL PROJECT_SOURCE_DIR)
+        # repository takes the changelog's date. git names the checkout by
+        # its physical path, the build maybe by a path through a symlink.
+        if(status EQUAL 0)
+            file(REAL_PATH "${top}" top)
+            file(REAL_PATH "${PROJECT_SOURCE_DIR}" kit_real_source_dir)
+        endif()
+        if(status EQUAL 0 AND top STREQUAL kit_real_source_dir)
             # %ct alone, without the line end that git puts after it.
             execute_process(COMMAND "${GIT_EXECUTABLE}" log -1 --format=%ct
                 WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"

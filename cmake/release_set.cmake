@@ -21,7 +21,10 @@
 # builder's environment (DEB_BUILD_OPTIONS, DEB_CXXFLAGS_APPEND, ...) and
 # configuration files: a release takes none of them. Every DEB_ variable is
 # left out of the builds, the user's configuration too (XDG_CONFIG_HOME is an
-# empty folder), and a system configuration that sets flags is refused.
+# empty folder), and a system configuration that sets flags is refused. So
+# is every variable that CMake or the compilers read of their own accord (a
+# builder's compilers, flags, generator, toolchain and search paths), which
+# a fresh configure would otherwise take in; the log names each one left out.
 cmake_minimum_required(VERSION 3.25)
 
 set(presets package package-win64 package-win32 package-deb package-deb-arm64)
@@ -38,10 +41,22 @@ if(EXISTS /etc/dpkg/buildflags.conf)
 endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" -E environment OUTPUT_VARIABLE environment)
 string(REGEX MATCHALL "(^|\n)DEB_[A-Za-z0-9_]*=" builder_variables "${environment}")
+list(TRANSFORM builder_variables REPLACE "^\n?(DEB_[A-Za-z0-9_]*)=$" "\\1")
+foreach(variable IN ITEMS CC CXX CFLAGS CXXFLAGS CPPFLAGS LDFLAGS RC RCFLAGS
+        CMAKE_GENERATOR CMAKE_GENERATOR_PLATFORM CMAKE_GENERATOR_TOOLSET CMAKE_GENERATOR_INSTANCE
+        CMAKE_BUILD_TYPE CMAKE_CONFIGURATION_TYPES CMAKE_TOOLCHAIN_FILE CMAKE_EXPORT_COMPILE_COMMANDS
+        CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_LINKER_LAUNCHER CMAKE_CXX_LINKER_LAUNCHER
+        CMAKE_PREFIX_PATH CMAKE_PROGRAM_PATH CMAKE_INCLUDE_PATH CMAKE_LIBRARY_PATH
+        GCC_EXEC_PREFIX COMPILER_PATH LIBRARY_PATH CPATH C_INCLUDE_PATH CPLUS_INCLUDE_PATH
+        DEPENDENCIES_OUTPUT SUNPRO_DEPENDENCIES)
+    if(DEFINED ENV{${variable}})
+        list(APPEND builder_variables "${variable}")
+    endif()
+endforeach()
+list(SORT builder_variables)
 set(clean_environment "${CMAKE_COMMAND}" -E env)
 set(left_out "")
 foreach(variable IN LISTS builder_variables)
-    string(REGEX REPLACE "^\n?(DEB_[A-Za-z0-9_]*)=$" "\\1" variable "${variable}")
     list(APPEND clean_environment "--unset=${variable}")
     list(APPEND left_out "${variable}")
 endforeach()
