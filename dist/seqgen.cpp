@@ -3,9 +3,9 @@
 //   g++ -O2 -std=c++17 -static seqgen.cpp -o seqgen
 // It needs nothing but the C++17 standard library.
 //
-// Generated from the files of seqgen/ by cmake/single_source.cmake (the
-// build's single-source target). Do not edit it: change those files and
-// generate it again.
+// Generated from the files of seqgen/ (its sources as seqgen/sources.cmake
+// lists them) by cmake/single_source.cmake (the build's single-source
+// target). Do not edit it: change those files and generate it again.
 
 // MSVC keeps __cplusplus at 199711L and reports its standard in _MSVC_LANG.
 #if (defined(_MSVC_LANG) && _MSVC_LANG < 201703L) || (!defined(_MSVC_LANG) && __cplusplus < 201703L)
