@@ -3,7 +3,8 @@
 # install_missing PACKAGE... installs with apt-get those of the Debian
 # packages named that are not installed yet, bounded runs a command within a
 # time bound, must_fail runs a control, respin makes a Debian package wrong in
-# one way for one, extract_blocks writes a page's shell blocks out, compile_clean compiles and fails on any diagnostic,
+# one way for one, edit replaces a text in a file, extract_blocks writes a
+# page's shell blocks out, compile_clean compiles and fails on any diagnostic,
 # prepare_arm64_libraries installs the arm64 runtime, prepare_wine makes
 # wine's prefix, after which $wine runs a Windows program quietly, and
 # prepare_wine32 makes 32-bit Windows programs run too, through $wine32
@@ -124,6 +125,18 @@ bounded() {
 # as the one reader of the pages' blocks reads them (tests/docs/pages.py).
 extract_blocks() {
     python3 "$(dirname "${BASH_SOURCE[0]}")/../tests/docs/pages.py" extract "$1" "$2" "${3:-sh}"
+}
+
+# edit FILE OLD NEW: FILE with OLD (which it must hold) replaced by NEW.
+edit() {
+    python3 - "$@" <<'EOF'
+import pathlib, sys
+path, old, new = pathlib.Path(sys.argv[1]), sys.argv[2], sys.argv[3]
+text = path.read_text()
+if old not in text:
+    sys.exit(f"{path.name} does not hold {old!r}")
+path.write_text(text.replace(old, new))
+EOF
 }
 
 # compile_clean LINE SOURCE PROGRAM: compiles with a compile line whose
